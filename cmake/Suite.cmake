@@ -1,0 +1,185 @@
+# Functions every folder of the suite builds with.
+#
+#   suite_core_library(name SOURCES ... [LIBS ...])   platform-free static library, both presets
+#   suite_win_library(name SOURCES ... [LIBS ...])    Win32-only static library (common/win and the like)
+#   suite_test(name SOURCES ... [LIBS ...])           GoogleTest program: natively every case is a ctest;
+#                                                     under Wine the program is one ctest
+#   suite_benchmark(name SOURCES ... [LIBS ...])      Google Benchmark program (native only), built, not run
+#   suite_program(name SOURCES ... [LIBS ...] [DEST sub] [CONSOLE])   Windows program copied into dist/
+#   suite_dll(name SOURCES ... DEF file [LIBS ...] [DEST sub])        Windows DLL with a .def, into dist/
+#   suite_dist_files(DEST sub FILES ...)              plain files copied into dist/
+#   suite_wine_test(name SCRIPT file [TIMEOUT s])     whole-program test run by tests/wine/harness.sh
+#
+# SUITE_WINDOWS is true in the MinGW presets; SUITE_WINE_RUNS is true when this machine can run the
+# preset's programs under Wine, so their tests are registered.
+
+option(SUITE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+  set(SUITE_WINDOWS TRUE)
+else()
+  set(SUITE_WINDOWS FALSE)
+endif()
+
+set(SUITE_DIST ${CMAKE_BINARY_DIR}/dist)
+set(SUITE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror=return-type)
+
+if(SUITE_WINDOWS)
+  # Does this machine run the preset's programs? A 32-bit build needs a kernel that runs 32-bit code.
+  if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+    set(_loader /usr/lib/wine/wine)
+  else()
+    set(_loader /usr/lib/wine/wine64)
+  endif()
+  execute_process(COMMAND ${_loader} --version RESULT_VARIABLE _rc OUTPUT_QUIET ERROR_QUIET)
+  if(_rc EQUAL 0)
+    set(SUITE_WINE_RUNS TRUE)
+  else()
+    set(SUITE_WINE_RUNS FALSE)
+    message(STATUS "Wine cannot run ${CMAKE_SYSTEM_PROCESSOR} programs here: their tests are built, not registered")
+  endif()
+  set(SUITE_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/cmake/wine-run.sh --prefix ${SUITE_WINEPREFIX})
+  add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+
+  # GoogleTest from Debian's source package, built for MinGW.
+  if(NOT TARGET gtest)
+    set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  endif()
+  set(SUITE_GTEST_MAIN gtest_main gmock)
+else()
+  set(SUITE_WINE_RUNS FALSE)
+  find_package(GTest REQUIRED)
+  find_package(benchmark QUIET)
+  include(GoogleTest)
+  set(SUITE_GTEST_MAIN GTest::gtest_main GTest::gmock)
+  if(SUITE_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+  endif()
+endif()
+
+function(_suite_common target)
+  target_compile_options(${target} PRIVATE ${SUITE_WARNINGS})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()
+
+function(suite_core_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  _suite_common(${name})
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+endfunction()
+
+function(suite_win_library name)
+  if(NOT SUITE_WINDOWS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  _suite_common(${name})
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+endfunction()
+
+function(suite_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  _suite_common(${name})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} ${SUITE_GTEST_MAIN})
+  if(NOT SUITE_WINDOWS)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  elseif(SUITE_WINE_RUNS)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  endif()
+endfunction()
+
+function(suite_benchmark name)
+  if(SUITE_WINDOWS OR NOT TARGET benchmark::benchmark)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  _suite_common(${name})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark)
+endfunction()
+
+# Copies the built file of a target into dist/<DEST>.
+function(_suite_to_dist target dest)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${SUITE_DIST}/${dest}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${target}> ${SUITE_DIST}/${dest}/
+    VERBATIM)
+endfunction()
+
+function(suite_program name)
+  if(NOT SUITE_WINDOWS)
+    return()
+  endif()
+  cmake_parse_arguments(A "CONSOLE;NODIST" "DEST" "SOURCES;LIBS" ${ARGN})
+  if(A_CONSOLE)
+    add_executable(${name} ${A_SOURCES})
+  else()
+    add_executable(${name} WIN32 ${A_SOURCES})
+    target_link_options(${name} PRIVATE -municode)
+  endif()
+  _suite_common(${name})
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  if(NOT A_NODIST)
+    _suite_to_dist(${name} "${A_DEST}")
+  endif()
+endfunction()
+
+function(suite_dll name)
+  if(NOT SUITE_WINDOWS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "DEST;DEF" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} SHARED ${A_SOURCES} ${A_DEF})
+  set_target_properties(${name} PROPERTIES PREFIX "")
+  _suite_common(${name})
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  _suite_to_dist(${name} "${A_DEST}")
+endfunction()
+
+# suite_dist_files(DEST sub FILES f...): files of the source tree or of the build copied into dist/.
+function(suite_dist_files)
+  if(NOT SUITE_WINDOWS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "DEST;TARGET" "FILES" ${ARGN})
+  set(outs)
+  foreach(f IN LISTS A_FILES)
+    get_filename_component(fname ${f} NAME)
+    set(out ${SUITE_DIST}/${A_DEST}/${fname})
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${SUITE_DIST}/${A_DEST}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${f} ${out}
+      DEPENDS ${f} VERBATIM)
+    list(APPEND outs ${out})
+  endforeach()
+  string(MAKE_C_IDENTIFIER "dist_${A_DEST}_${A_FILES}" tname)
+  string(SUBSTRING ${tname} 0 60 tname)
+  string(MD5 h "${A_DEST};${A_FILES}")
+  string(SUBSTRING ${h} 0 8 h)
+  add_custom_target(${tname}_${h} ALL DEPENDS ${outs})
+endfunction()
+
+# suite_wine_test(name SCRIPT file [TIMEOUT s]): a whole-program test. The harness gives the script a
+# fresh copy of dist/, a fresh Wine prefix, its own Xvfb display and a PulseAudio null sink.
+function(suite_wine_test name)
+  if(NOT SUITE_WINDOWS OR NOT SUITE_WINE_RUNS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "SCRIPT;TIMEOUT" "" ${ARGN})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 300)
+  endif()
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/wine/harness.sh ${A_SCRIPT}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS wine
+    ENVIRONMENT "SUITE_BUILD=${CMAKE_BINARY_DIR};SUITE_SOURCE=${CMAKE_SOURCE_DIR};SUITE_ARCH=${CMAKE_SYSTEM_PROCESSOR}")
+endfunction()
