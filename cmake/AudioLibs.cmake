@@ -1,0 +1,48 @@
+# Imported targets for the outside audio libraries, the same names in every preset:
+#   suite::soundtouch  suite::mp3lame  suite::mpg123
+# Natively they are Debian's -dev packages; in the MinGW presets the static libraries that
+# third_party/build-deps.sh cross-built into SUITE_DEPS_PREFIX (a cache outside the source tree).
+
+if(SUITE_WINDOWS)
+  if(NOT SUITE_DEPS_PREFIX)
+    if(DEFINED ENV{SUITE_DEPS_CACHE})
+      set(_cache $ENV{SUITE_DEPS_CACHE})
+    else()
+      set(_cache /var/cache/aurelon-suite)
+    endif()
+    set(SUITE_DEPS_PREFIX ${_cache}/${SUITE_MINGW_TRIPLE} CACHE PATH "Cross-built outside libraries")
+  endif()
+  foreach(lib soundtouch:SoundTouch:soundtouch mp3lame:mp3lame:lame mpg123:mpg123:.)
+    string(REPLACE ":" ";" parts ${lib})
+    list(GET parts 0 name)
+    list(GET parts 1 file)
+    if(EXISTS ${SUITE_DEPS_PREFIX}/lib/lib${file}.a AND NOT TARGET suite::${name})
+      add_library(suite::${name} STATIC IMPORTED GLOBAL)
+      set_target_properties(suite::${name} PROPERTIES
+        IMPORTED_LOCATION ${SUITE_DEPS_PREFIX}/lib/lib${file}.a
+        INTERFACE_INCLUDE_DIRECTORIES ${SUITE_DEPS_PREFIX}/include)
+    endif()
+  endforeach()
+  if(TARGET suite::mpg123)
+    set_target_properties(suite::mpg123 PROPERTIES INTERFACE_LINK_LIBRARIES shlwapi)
+  endif()
+else()
+  find_package(PkgConfig QUIET)
+  if(PKG_CONFIG_FOUND)
+    foreach(lib soundtouch:soundtouch mp3lame:lame mpg123:libmpg123)
+      string(REPLACE ":" ";" parts ${lib})
+      list(GET parts 0 name)
+      list(GET parts 1 module)
+      pkg_check_modules(_${name} QUIET IMPORTED_TARGET GLOBAL ${module})
+      if(_${name}_FOUND AND NOT TARGET suite::${name})
+        add_library(suite::${name} ALIAS PkgConfig::_${name})
+      endif()
+    endforeach()
+  endif()
+endif()
+
+foreach(name soundtouch mp3lame mpg123)
+  if(NOT TARGET suite::${name})
+    message(STATUS "Audio library ${name} not found: the programs that need it are left out")
+  endif()
+endforeach()

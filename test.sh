@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds every preset and runs every test.
+#   ./test.sh                  install, build native + win32 (+ win64 where needed), run all tests
+#   ./test.sh --install-only   only install packages and cross-build the outside libraries
+# Safe to run again: each step is skipped when already done.
+set -euo pipefail
+cd "$(dirname "$0")"
+root=$(pwd)
+
+log() { printf '\n== %s\n' "$*"; }
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+packages=(
+  build-essential cmake ninja-build pkg-config python3 git ca-certificates xz-utils bzip2 file
+  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
+  wine wine32:i386 wine64 xvfb xauth x11-utils pulseaudio pulseaudio-utils
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libsoundtouch-dev libmp3lame-dev libmpg123-dev dpkg-dev
+  sox libsox-fmt-mp3 aubio-tools lame mpg123 id3v2 soundstretch espeak-ng imagemagick
+)
+
+install_packages() {
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    as_root dpkg --add-architecture i386
+    as_root rm -f /var/lib/apt/periodic/suite-updated
+  fi
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    log "Installing: ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  fi
+}
+
+build_outside_libraries() {
+  local triple
+  for triple in i686-w64-mingw32 x86_64-w64-mingw32; do
+    local prefix=${SUITE_DEPS_CACHE:-/var/cache/aurelon-suite}/$triple
+    if [ ! -f "$prefix/lib/libSoundTouch.a" ] || [ ! -f "$prefix/lib/libmp3lame.a" ] ||
+       [ ! -f "$prefix/lib/libmpg123.a" ]; then
+      log "Cross-building SoundTouch, LAME and mpg123 for $triple"
+      as_root bash third_party/apt-sources.sh
+      as_root bash third_party/build-deps.sh "$triple"
+    fi
+  done
+}
+
+# This machine runs 32-bit Windows programs only when its kernel runs 32-bit code (Wine's loader
+# for them is a 32-bit binary). Where it cannot, the same sources are also built 64-bit and the
+# Wine tests run there.
+runs_32bit() { /usr/lib/wine/wine --version >/dev/null 2>&1; }
+
+build_preset() {
+  local preset=$1
+  log "Building $preset"
+  if [ ! -f "build/$preset/CMakeCache.txt" ]; then
+    cmake --preset "$preset" >/dev/null
+  fi
+  cmake --build --preset "$preset"
+}
+
+install_packages
+build_outside_libraries
+[ "${1:-}" = --install-only ] && exit 0
+
+presets=(native win32)
+runs_32bit || presets+=(win64)
+for p in "${presets[@]}"; do build_preset "$p"; done
+
+test_presets=(native)
+if runs_32bit; then test_presets+=(win32); else test_presets+=(win64); fi
+failed=0
+for p in "${test_presets[@]}"; do
+  log "Testing $p"
+  ctest --preset "$p" || failed=1
+done
+[ -d build/win32/dist ] && log "Distribution folder: $root/build/win32/dist"
+exit $failed
