@@ -1,0 +1,288 @@
+// A window that shows the ear trainer's main screen through the display's own entry points, for the
+// whole-program tests of the display: it paints with paintMainScreen, answers the mouse on the
+// surfaces with surfacePress / surfaceMove / surfaceRelease, and switches drills, input modes and
+// levels with the notebook tabs, the input icons and the level strip as the trainer does.
+//
+//     display_window.exe [melody|rhythm|intervals|chords] [piano|guitar|mic|notation|name|drum]
+//                        [flats] [nowavein] [test] [score] [level=N]
+//
+// Notes it is asked to sound and the answers it is given are written, one per line, to
+// display_window.log in the current folder ("on 60", "off 60", "answer 60"), so a test script can
+// read what a click did. The palette comes from pal.bin in the current folder.
+#include "trainer/display/main_screen_paint.h"
+#include "trainer/display/name_buttons_paint.h"
+#include "trainer/display/note_names.h"
+#include "trainer/display/rhythm_writer_paint.h"
+#include "trainer/display/staff_paint.h"
+#include "trainer/display/surface_input_win.h"
+
+#include "common/win/gdi_guard.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace td = trainer::display;
+
+namespace {
+
+constexpr wchar_t kTitle[] = L"Aurelon display test";
+
+class LogSounder : public td::NoteSounder {
+public:
+    void startNote(int midi) override { write("on " + std::to_string(midi)); }
+    void stopNote(int midi) override { write("off " + std::to_string(midi)); }
+    void write(const std::string& line) {
+        std::ofstream out("display_window.log", std::ios::app);
+        out << line << "\n";
+    }
+};
+
+struct App {
+    td::DisplayState display;
+    td::DrillAreaView area;
+    std::array<td::InputMode, 5> modes{td::InputMode::Piano, td::InputMode::Piano, td::kDrum, td::InputMode::Piano,
+                                       td::InputMode::Piano};
+    bool testRunning = false;
+    bool scorePanel = false;
+    std::uint32_t intervalMask = 0x0FFF;
+    std::uint32_t chordMask = 0x0000000F;
+    std::uint32_t melodyMask = 0x0AB5;  // C major
+    LogSounder sounder;
+    std::vector<std::string> answers;
+} app;
+
+td::InputMode parseMode(const std::wstring& w) {
+    if (w == L"guitar") return td::InputMode::Guitar;
+    if (w == L"mic") return td::InputMode::Microphone;
+    if (w == L"notation") return td::InputMode::Notation;
+    if (w == L"name") return td::InputMode::Name;
+    return td::InputMode::Piano;  // piano, drum
+}
+
+// What each drill and mode shows: fixed contents, so the tests know where to look.
+void fillArea() {
+    auto& a = app.area;
+    a.mode = app.modes[static_cast<std::size_t>(a.drill)];
+    a.testRunning = app.testRunning;
+    a.createTask = a.drill == td::Drill::Intervals;  // melodic intervals
+    a.title = a.drill == td::Drill::Intervals ? "Sing or play the second note of a Perfect fourth"
+                                              : a.drill == td::Drill::Chords ? "Which chord was it?" : "";
+    a.expectedNotes = a.drill == td::Drill::Melody ? 4 : a.drill == td::Drill::Intervals ? 2 : 3;
+    a.markers = a.mode == td::InputMode::Piano || a.mode == td::InputMode::Guitar ? std::vector<int>{60} : std::vector<int>{};
+    a.hints = a.drill == td::Drill::Melody && a.level >= 4 ? std::vector<int>{48, 50, 52, 53, 55, 57, 59} : std::vector<int>{};
+    a.placeholders = td::notationPlaceholderCount(a.drill, 4, 3);
+    a.givenPitches = a.drill == td::Drill::Intervals ? std::vector<int>{55} : std::vector<int>{};
+    a.names.melodyKey = 1;
+    a.names.accidentals = a.accidentals;
+    a.names.selection = a.drill == td::Drill::Melody ? app.melodyMask : a.drill == td::Drill::Intervals ? app.intervalMask : app.chordMask;
+    static const char* kChords[td::kChordNameCount] = {
+        "Major", "Minor", "Dim", "Aug", "Sus4", "Sus2", "7", "Maj7", "m7", "m7b5", "Dim7", "6", "m6", "9", "Maj9",
+        "m9", "11", "13", "7sus4", "Add9", "mAdd9", "7#5", "7b5", "7b9", "7#9", "m(Maj7)", "6/9", "Dominant seventh flat nine",
+        "Power", "Octaves"};
+    for (int i = 0; i < td::kChordNameCount; ++i) a.names.chordNames[static_cast<std::size_t>(i)] = kChords[i];
+    a.beatsPerBar = 4;
+    a.writtenUnits = a.drill == td::Drill::Rhythm ? std::vector<int>{0, 1, 16} : std::vector<int>{};
+    if (a.drill == td::Drill::Rhythm) app.display.unitMarks = 0x00030007;
+    td::followInputSurface(app.display, a.drill, a.mode);
+    app.display.notation.notationAnswerOpen = a.mode == td::InputMode::Notation;
+}
+
+td::SurfaceContext context() {
+    td::SurfaceContext c;
+    c.drill = app.area.drill;
+    c.mode = app.area.mode;
+    c.accidentals = app.area.accidentals;
+    c.notation = {app.area.drill, app.area.drill == td::Drill::Intervals, 0, app.area.accidentals, true};
+    return c;
+}
+
+void paint(HDC dc) {
+    fillArea();
+    td::MainScreenView view;
+    view.area = app.area;
+    view.testLabelRed = app.testRunning;
+    view.slideInstruction = false;
+    td::paintMainScreen(dc, app.display, view);
+    for (std::size_t k = 0; k < app.answers.size(); ++k) td::drawAnswerName(dc, app.display, static_cast<int>(k), app.answers[k]);
+    if (app.scorePanel) {
+        td::ScorePanelView score;
+        score.correct = {2, 5, 0, 7, 1};
+        score.wrong = {1, 0, 3, 2, 0};
+        score.lastTestLevels = {3, 2, 4, 3, 5};
+        score.melodyNames = {"C", "E", "G", "C"};
+        td::drawScorePanel(dc, app.display, score);
+    }
+}
+
+void redraw(HWND window) {
+    InvalidateRect(window, nullptr, FALSE);
+    UpdateWindow(window);
+}
+
+void press(HWND window, int x, int y, td::MouseButton button) {
+    common::win::ClientDC dc(window);
+    if (app.scorePanel) {
+        if (td::scorePanelLayout().continueButton.contains(x, y)) {
+            app.scorePanel = false;
+            redraw(window);
+        }
+        return;
+    }
+    if (button == td::MouseButton::Left) {
+        if (auto b = td::leftButtonAt(x, y)) {
+            td::drawLeftButton(dc.get(), app.display, *b, true, app.testRunning);
+            app.display.pressedButton = *b;
+            return;
+        }
+        if (auto drill = td::drillTabAt(x, y)) {
+            app.area.drill = *drill;
+            app.answers.clear();
+            redraw(window);
+            return;
+        }
+        if (auto level = td::levelAt(x, y)) {
+            app.area.level = *level;
+            redraw(window);
+            return;
+        }
+        if (auto mode = td::inputIconAt(app.area.drill, x, y)) {
+            if (*mode == td::InputMode::Microphone && !app.area.waveInPresent) return;
+            app.modes[static_cast<std::size_t>(app.area.drill)] = *mode;
+            app.answers.clear();
+            redraw(window);
+            return;
+        }
+        if (app.area.mode == td::InputMode::Name) {
+            if (auto control = td::selectionControlAt(app.area.drill, x, y)) {
+                auto& mask = app.area.drill == td::Drill::Melody ? app.melodyMask
+                             : app.area.drill == td::Drill::Intervals ? app.intervalMask : app.chordMask;
+                mask = td::applySelectionPress(mask, td::nameItemCount(app.area.drill), *control, app.testRunning);
+                fillArea();
+                const td::Painter p(dc.get(), app.display.colours);
+                td::drawNameSelection(p, app.area.drill, app.area.names);
+                return;
+            }
+        }
+        if (app.area.drill == td::Drill::Rhythm && app.area.mode == td::InputMode::Notation) {
+            if (auto unit = td::rhythmUnitCheckBoxAt(x, y)) {
+                app.display.unitMarks = td::toggleUnitMark(app.display.unitMarks, *unit, app.testRunning);
+                const td::Painter p(dc.get(), app.display.colours);
+                td::drawRhythmUnitButton(p, *unit, td::unitMarked(app.display.unitMarks, *unit));
+                return;
+            }
+        }
+    }
+    const auto result = td::surfacePress(dc.get(), app.display, context(), x, y, button, app.sounder);
+    if (result.submitPitch) {
+        app.sounder.write("answer " + std::to_string(*result.submitPitch));
+        app.answers.push_back(td::pitchClassName(*result.submitPitch, app.area.accidentals));
+        td::drawAnswerName(dc.get(), app.display, static_cast<int>(app.answers.size()) - 1, app.answers.back());
+    }
+}
+
+void release(HWND window, int x, int y, td::MouseButton button) {
+    common::win::ClientDC dc(window);
+    if (app.display.pressedButton && button == td::MouseButton::Left) {
+        const auto b = *app.display.pressedButton;
+        app.display.pressedButton.reset();
+        td::drawLeftButton(dc.get(), app.display, b, false, app.testRunning);
+        if (td::leftButtonAt(x, y) == b) {
+            if (b == td::LeftButton::Show) {
+                app.scorePanel = true;
+                redraw(window);
+            } else if (b == td::LeftButton::Test) {
+                app.testRunning = !app.testRunning;
+                redraw(window);
+            }
+        }
+        return;
+    }
+    td::surfaceRelease(dc.get(), app.display, context(), x, y, button, app.sounder);
+}
+
+LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
+    switch (message) {
+        case WM_PAINT: {
+            common::win::PaintSession session(window);
+            paint(session.get());
+            return 0;
+        }
+        case WM_LBUTTONDOWN: press(window, x, y, td::MouseButton::Left); return 0;
+        case WM_RBUTTONDOWN: press(window, x, y, td::MouseButton::Right); return 0;
+        case WM_LBUTTONUP: release(window, x, y, td::MouseButton::Left); return 0;
+        case WM_RBUTTONUP: release(window, x, y, td::MouseButton::Right); return 0;
+        case WM_MOUSEMOVE: {
+            if (app.scorePanel) return 0;
+            common::win::ClientDC dc(window);
+            if ((wParam & MK_LBUTTON) && td::pointerAtEdge(td::kClientRect, x, y)) {
+                release(window, x, y, td::MouseButton::Left);
+                return 0;
+            }
+            td::setCursor(td::surfaceMove(dc.get(), app.display, context(), x, y, app.sounder));
+            return 0;
+        }
+        case WM_SETCURSOR:
+            if (LOWORD(lParam) == HTCLIENT) return TRUE;  // the mouse move sets it
+            break;
+        case WM_DESTROY: PostQuitMessage(0); return 0;
+        default: break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+std::vector<std::uint8_t> readPalBin() {
+    std::ifstream in("pal.bin", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+    int argc = 0;
+    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    app.area.drill = td::Drill::Melody;
+    for (int i = 1; i < argc; ++i) {
+        const std::wstring arg = argv[i];
+        if (arg == L"melody") app.area.drill = td::Drill::Melody;
+        else if (arg == L"rhythm") app.area.drill = td::Drill::Rhythm;
+        else if (arg == L"intervals") app.area.drill = td::Drill::Intervals;
+        else if (arg == L"chords") app.area.drill = td::Drill::Chords;
+        else if (arg == L"flats") app.area.accidentals = td::Accidentals::Flats;
+        else if (arg == L"nowavein") app.area.waveInPresent = false;
+        else if (arg == L"test") app.testRunning = true;
+        else if (arg == L"score") app.scorePanel = true;
+        else if (arg.rfind(L"level=", 0) == 0) app.area.level = _wtoi(arg.c_str() + 6);
+        else app.modes[static_cast<std::size_t>(app.area.drill)] = parseMode(arg);
+    }
+    LocalFree(argv);
+    app.display.loadPalette(readPalBin());
+    std::remove("display_window.log");
+
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = windowProc;
+    wc.hInstance = instance;
+    wc.lpszClassName = kTitle;
+    wc.hCursor = nullptr;
+    RegisterClassW(&wc);
+    const DWORD style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    RECT outer{0, 0, td::kClientWidth, td::kClientHeight};
+    AdjustWindowRect(&outer, style, FALSE);
+    HWND window = CreateWindowW(kTitle, kTitle, style, 20, 20, outer.right - outer.left, outer.bottom - outer.top,
+                                nullptr, nullptr, instance, nullptr);
+    if (!window) return 1;
+    ShowWindow(window, show);
+    UpdateWindow(window);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}

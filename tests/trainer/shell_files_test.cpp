@@ -1,0 +1,287 @@
+// The trainer's files in its working folder: start-up, configurations opened and saved, au31.cfg,
+// the close check and the shut-down writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+
+#include "common/file_io.h"
+#include "trainer/shell/trainer_files.h"
+
+namespace trainer {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TrainerFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        folder = fs::temp_directory_path() / ("aurelon-files-" + std::to_string(rd()));
+        fs::create_directories(folder);
+        for (const DataTableSpec& t : kDataTables) write(std::string(t.file), std::vector<std::uint8_t>(t.size, 1));
+        state = std::make_unique<TrainerState>();
+        state->folder = folder;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                              static_cast<std::streamsize>(bytes.size()));
+    }
+    void writeText(const std::string& name, const std::string& text) {
+        write(name, std::vector<std::uint8_t>(text.begin(), text.end()));
+    }
+    std::vector<std::uint8_t> read(const fs::path& path) { return common::readFileBytes(path).value_or(std::vector<std::uint8_t>{}); }
+    std::string readText(const std::string& name) {
+        auto bytes = read(folder / name);
+        return std::string(bytes.begin(), bytes.end());
+    }
+    std::vector<std::uint8_t> image(const ConfigBlock& block) {
+        ConfigImage i = encodeConfig(block);
+        return {i.begin(), i.end()};
+    }
+    StartupReport start() {
+        StartupReport report = loadStartupFiles(*state, codec);
+        loadScaleLibrary(*state);
+        return report;
+    }
+
+    fs::path folder;
+    std::unique_ptr<TrainerState> state;
+    PathTextCodec codec = utf8PathCodec();
+};
+
+TEST_F(TrainerFolder, EmptyFolderGetsEveryFileButTheTestLevels) {
+    StartupReport report = start();
+    EXPECT_FALSE(report.fatal);
+    EXPECT_TRUE(report.notices.empty());
+    EXPECT_EQ((folder / "default.c31").string(), readText("au31.cfg"));
+    EXPECT_EQ(image(defaultConfig()), read(folder / "default.c31"));
+    EXPECT_EQ(encodeMelodies(defaultMelodies()), read(folder / "melodies.auc"));
+    EXPECT_EQ((std::vector<std::uint8_t>{0, 0}), read(folder / "patterns.auc"));
+    EXPECT_EQ(encodeScales(defaultScales()), read(folder / "scales.auc"));
+    EXPECT_FALSE(fs::exists(folder / "test.t30"));
+    EXPECT_EQ(defaultConfig(), state->config);
+    EXPECT_EQ(folder / "default.c31", state->configPath);
+    EXPECT_EQ(7u, state->melodies.size());
+    EXPECT_EQ(14u, state->scales.size());
+    for (auto level : state->levels) EXPECT_EQ(3, level);
+}
+
+TEST_F(TrainerFolder, MissingTableEndsTheStartAndShortTableIsZeroFilled) {
+    write("data2.bin", {0x34, 0x12, 0x78});
+    EXPECT_FALSE(start().fatal);
+    ASSERT_EQ(2048u, state->tables.bitReverse2048.size());
+    EXPECT_EQ(0x1234, state->tables.bitReverse2048[0]);
+    EXPECT_EQ(0x0078, state->tables.bitReverse2048[1]);
+    EXPECT_EQ(0, state->tables.bitReverse2048[2]);
+
+    fs::remove(folder / "pal.bin");
+    StartupReport report = loadStartupFiles(*state, codec);
+    EXPECT_TRUE(report.fatal);
+    EXPECT_EQ("Corrupt data file! Reinstall the program!", report.fatalText);
+}
+
+TEST_F(TrainerFolder, ConfigurationNamedInSettingsIsLoaded) {
+    ConfigBlock mine = defaultConfig();
+    mine.volume = 90;
+    mine.mySelectionLevels = {0, 1, 2, 5, 6};
+    write("mine.c31", image(mine));
+    writeText("au31.cfg", (folder / "mine.c31").string());
+    start();
+    EXPECT_EQ(mine, state->config);
+    EXPECT_EQ(folder / "mine.c31", state->configPath);
+    EXPECT_EQ((std::array<std::uint16_t, 5>{0, 1, 2, 5, 6}), state->levels);
+    EXPECT_EQ(image(defaultConfig()), read(folder / "default.c31")) << "default.c31 is still created";
+}
+
+TEST_F(TrainerFolder, MissingNamedConfigurationIsCreatedWithDefaults) {
+    writeText("au31.cfg", (folder / "gone.c31").string());
+    start();
+    EXPECT_EQ(image(defaultConfig()), read(folder / "gone.c31"));
+    EXPECT_EQ(folder / "gone.c31", state->configPath);
+}
+
+TEST_F(TrainerFolder, UnusableNamedConfigurationIsKeptAndDefaultIsUsed) {
+    std::vector<std::uint8_t> foreign(300, 0x55);
+    write("odd.c31", foreign);
+    writeText("au31.cfg", (folder / "odd.c31").string());
+    StartupReport report = start();
+    EXPECT_EQ(foreign, read(folder / "odd.c31")) << "the user's file is not overwritten";
+    EXPECT_EQ(folder / "default.c31", state->configPath);
+    EXPECT_EQ((folder / "default.c31").string(), readText("au31.cfg"));
+    ASSERT_EQ(1u, report.notices.size());
+}
+
+TEST_F(TrainerFolder, SettingsFileTooLongForAPathIsNotUsed) {
+    writeText("au31.cfg", std::string(300, 'a'));
+    start();
+    EXPECT_EQ(folder / "default.c31", state->configPath);
+    EXPECT_EQ((folder / "default.c31").string(), readText("au31.cfg"));
+}
+
+TEST_F(TrainerFolder, OutOfRangeFieldsAreReportedAtStart) {
+    ConfigBlock block = defaultConfig();
+    auto bytes = image(block);
+    bytes[8] = 200;  // volume
+    write("default.c31", bytes);
+    StartupReport report = start();
+    ASSERT_EQ(1u, report.notices.size());
+    EXPECT_NE(std::string::npos, report.notices[0].find("volume"));
+    EXPECT_EQ(127, state->config.volume);
+}
+
+TEST_F(TrainerFolder, LastTestLevelsAreUsedWhenChosen) {
+    write("test.t30", encodeTestLevels({6, 5, 4, 2, 1}));
+    ConfigBlock block = defaultConfig();
+    block.useMySelectionLevels = 0;
+    write("default.c31", image(block));
+    start();
+    EXPECT_EQ((std::array<std::uint16_t, 5>{6, 5, 4, 2, 1}), state->levels);
+}
+
+TEST_F(TrainerFolder, MicrophoneInputFallsBackWithoutWaveIn) {
+    struct Case {
+        std::array<std::uint16_t, 4> stored;
+        std::array<std::uint16_t, 4> expected;
+    };
+    // Melody, rhythm, intervals, chords. The guitar preference is the chords drill's Guitar input.
+    const Case cases[] = {
+        {{0, 0, 0, 0}, {3, 3, 3, 3}},
+        {{0, 0, 0, 4}, {4, 3, 4, 4}},
+        {{0, 2, 1, 3}, {3, 2, 1, 3}},
+    };
+    start();
+    for (const Case& c : cases) {
+        ConfigBlock block = defaultConfig();
+        block.inputMode = c.stored;
+        write("mic.c31", image(block));
+        state->waveInPresent = false;
+        ASSERT_EQ(LoadStatus::Loaded, loadConfiguration(*state, folder / "mic.c31", codec).status);
+        EXPECT_EQ(c.expected, state->config.inputMode);
+        state->waveInPresent = true;
+        loadConfiguration(*state, folder / "mic.c31", codec);
+        EXPECT_EQ(c.stored, state->config.inputMode) << "kept with a wave-in device";
+    }
+}
+
+TEST_F(TrainerFolder, RefusedConfigurationChangesNothing) {
+    start();
+    state->config.volume = 10;
+    const ConfigBlock before = state->config;
+    const std::string settings = readText("au31.cfg");
+    write("short.c31", std::vector<std::uint8_t>(559, 0));
+    LoadResult result = loadConfiguration(*state, folder / "short.c31", codec);
+    EXPECT_EQ(LoadStatus::Refused, result.status);
+    EXPECT_FALSE(result.message.empty());
+    EXPECT_EQ(before, state->config);
+    EXPECT_EQ(folder / "default.c31", state->configPath);
+    EXPECT_EQ(settings, readText("au31.cfg"));
+    EXPECT_EQ(LoadStatus::CannotOpen, loadConfiguration(*state, folder / "nowhere.c31", codec).status);
+}
+
+TEST_F(TrainerFolder, LoadingAppliesTheBeatClockSettings) {
+    start();
+    ConfigBlock block = defaultConfig();
+    block.firstBeatNote = 76;
+    block.otherBeatNote = 77;
+    block.rhythmPanelSlider = 90;
+    block.rhythmRepeatSteadily = 1;
+    block.rhythmRead = 1;
+    write("beat.c31", image(block));
+    state->drumOnStatus = kDrumNoteOnAlt;
+    loadConfiguration(*state, folder / "beat.c31", codec);
+    const beatclock::BeatBlock& b = state->beatBlock;
+    EXPECT_EQ(76, b.accentNote.load());
+    EXPECT_EQ(77, b.beatNote.load());
+    EXPECT_EQ(90, b.clickVelocity.load());
+    EXPECT_EQ(1u, b.loopSilently.load());
+    EXPECT_EQ(1u, b.clicksOnly.load());
+    EXPECT_EQ(153, b.patternStatus.load());
+    EXPECT_EQ(153, b.clickStatus.load());
+    EXPECT_EQ(kDrumNoteOn, state->drumOnStatus);
+    EXPECT_EQ(kDrumNoteOff, state->drumOffStatus);
+}
+
+TEST_F(TrainerFolder, SaveWritesTheBlockAndNamesIt) {
+    start();
+    state->config.myProgram = 25;
+    ASSERT_TRUE(saveConfiguration(*state, folder / "saved.c31", codec));
+    EXPECT_EQ(image(state->config), read(folder / "saved.c31"));
+    EXPECT_EQ((folder / "saved.c31").string(), readText("au31.cfg"));
+    EXPECT_EQ(folder / "saved.c31", state->configPath);
+    EXPECT_FALSE(saveConfiguration(*state, folder / "no-such-folder" / "x.c31", codec));
+    EXPECT_EQ(folder / "saved.c31", state->configPath);
+}
+
+TEST(ConfigurationSaveName, ExtensionIsAppendedUnlessPresentInAnyCase) {
+    PathTextCodec codec = utf8PathCodec();
+    struct Case {
+        const char* chosen;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"lesson", "lesson.c31"},   {"lesson.C31", "lesson.C31"}, {"lesson.c31", "lesson.c31"},
+        {"lesson.C3", "lesson.C3.c31"}, {"a.c31.txt", "a.c31.txt.c31"}, {"x.cfg", "x.cfg.c31"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fs::path(c.saved), configurationSaveName(c.chosen, codec)) << c.chosen;
+    EXPECT_TRUE(configurationSaveName(std::string(255, 'n'), codec).has_value());   // 259 with ".c31"
+    EXPECT_FALSE(configurationSaveName(std::string(256, 'n'), codec).has_value());  // would be 260
+    EXPECT_FALSE(configurationSaveName("", codec).has_value());
+}
+
+TEST(ConfigurationSaveName, DefaultIsNeverSuggested) {
+    auto state = std::make_unique<TrainerState>();
+    for (const char* name : {"default.c31", "DEFAULT.C31"}) {
+        state->lastChosenConfig = fs::path("dir") / name;
+        EXPECT_TRUE(suggestedSaveName(*state).empty()) << name;
+    }
+    state->lastChosenConfig = fs::path("dir") / "mine.c31";
+    EXPECT_EQ(fs::path("dir") / "mine.c31", suggestedSaveName(*state));
+}
+
+TEST_F(TrainerFolder, CloseAsksOnlyAfterAStoredValueChanged) {
+    start();
+    auto file = [&] { return common::readFileBytes(state->configPath); };
+    EXPECT_FALSE(settingsChangedAtClose(*state, file())) << "right after loading";
+    state->config.computerProgram = 127;  // the Left arrow from 0, never saved
+    EXPECT_TRUE(settingsChangedAtClose(*state, file()));
+    // The difference, once seen, is remembered even after a save makes the file equal again.
+    ASSERT_TRUE(saveConfiguration(*state, state->configPath, codec));
+    EXPECT_TRUE(settingsChangedAtClose(*state, file()));
+}
+
+TEST_F(TrainerFolder, CloseWithUnreadableFileKeepsTheFlag) {
+    start();
+    state->config.volume = 1;
+    EXPECT_FALSE(settingsChangedAtClose(*state, std::nullopt));
+    std::vector<std::uint8_t> shorter = image(state->config);
+    shorter.resize(100);
+    EXPECT_TRUE(settingsChangedAtClose(*state, shorter)) << "a short file is not the same configuration";
+}
+
+TEST_F(TrainerFolder, ShutDownWritesScalesAndTestLevelsEvenWithoutAnEarlierFile) {
+    start();
+    state->scales.push_back({0x0F, "Four"});
+    state->lastTestLevels = {1, 2, 3, 4, 5};
+    writeShutdownFiles(*state);
+    EXPECT_EQ(encodeScales(state->scales), read(folder / "scales.auc"));
+    EXPECT_EQ(encodeTestLevels({1, 2, 3, 4, 5}), read(folder / "test.t30"));
+}
+
+TEST_F(TrainerFolder, DamagedLibrariesAreReadAsFarAsTheyAreSound) {
+    Bytes melodies = encodeMelodies(defaultMelodies());
+    melodies[0] = 250;  // claims 250 records, holds 7
+    write("melodies.auc", melodies);
+    write("patterns.auc", {5});  // too short even for the count
+    start();
+    EXPECT_EQ(7u, state->melodies.size());
+    EXPECT_TRUE(state->patterns.empty());
+    EXPECT_EQ((std::vector<std::uint8_t>{5}), read(folder / "patterns.auc")) << "an existing file is not replaced";
+}
+
+}  // namespace
+}  // namespace trainer

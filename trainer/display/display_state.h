@@ -1,0 +1,71 @@
+// DisplayState: the display's own record inside TrainerState (TrainerState::display). It keeps
+// what the drawn screen remembers between messages: the colour tables, the keyboard and fretboard
+// views, the staff's answer columns, the pitch picker's pick, the instruction strip's memory and
+// the pointer's hover target. It holds no Win32 handle: every pen, brush, font and bitmap is made
+// and released inside one drawing operation.
+#pragma once
+
+#include "trainer/display/colours.h"
+#include "trainer/display/fretboard.h"
+#include "trainer/display/instruction_strip.h"
+#include "trainer/display/keyboard.h"
+#include "trainer/display/rhythm_writer.h"
+#include "trainer/display/screen_layout.h"
+#include "trainer/display/staff.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace trainer::display {
+
+struct NotationAnswerState {
+    std::array<AnswerColumn, kAnswerColumns> columns{};  // noteTop and accidental mark per column
+    int currentColumn = 0;
+    bool placingNote = false;        // a press placed a note and the button is held
+    bool notationAnswerOpen = false; // a question waits for a notation answer
+    std::optional<Placement> placement;  // the note on the current column (grey until accepted)
+    int soundingPitch = -1;              // the placed note that sounds, -1 for none
+
+    void reset() { *this = NotationAnswerState{}; }
+};
+
+struct DisplayState {
+    ScreenColours colours{};
+    InstructionMemory instruction;
+    KeyboardView keyboard = makeKeyboardView(kKeyboardAtStart);
+    FretboardView fretboard = makeFretboardView(kMainFretboard);
+    PickerBox picker{};
+    std::optional<PickerPick> pick;          // the note picked on the PitchPicker
+    bool pickHeld = false;                   // the button that picked is still down
+    std::optional<PickerEcho> echo;          // the keyboard's or fretboard's echo on the picker
+    NotationAnswerState notation;
+    int hoverTarget = kHoverNone;
+    bool surfaceKeyDown = false;             // a key or fret is held (the HAND2 cursor)
+    std::optional<LeftButton> pressedButton; // a left-column button held down
+    int markedKey = kNoKey;                  // the single piano marker outside the chords drill
+    std::vector<int> markers;                // pitches marked on the keyboard or fretboard
+    std::vector<int> hints;                  // pitches with hint dots on the keyboard
+    UnitMarks unitMarks = kOnlyQuarter;      // the rhythm writer's marked units
+    std::optional<std::pair<Drill, InputMode>> surface;  // the drill and input the surfaces are set for
+    std::uint16_t melodyNameMask = 0x0FFF;   // pitch classes of the melody's Name input
+
+    // Loads paletteColours from the bytes of pal.bin (a short block leaves black entries).
+    void loadPalette(std::span<const std::uint8_t> palBin) { colours.palette = paletteFromPalBin(palBin); }
+};
+
+// The keyboard the Piano input uses in a drill: a fresh view with clearCase set, echoing on the
+// picker.
+KeyboardView pianoModeKeyboard(Drill drill);
+
+// Prepares the surfaces for an input mode being selected: Piano gets a fresh keyboard, Guitar a
+// fretboard echoing on the picker; both set the picker's box. The answer columns, picks and held
+// keys of the old surface are let go.
+void selectInputSurface(DisplayState& state, Drill drill, InputMode mode);
+// The same, only when the drill or input mode differs from the one the surfaces are set for.
+void followInputSurface(DisplayState& state, Drill drill, InputMode mode);
+
+}  // namespace trainer::display

@@ -1,0 +1,72 @@
+// The shell's paint hook (trainer/shell/display_hooks.h): the main screen as the trainer's state
+// describes it. This is the one place where the display reads TrainerState; everything it draws
+// is given to the display's own entry, paintMainScreen(HDC, DisplayState&, MainScreenView).
+#include "trainer/shell/display_hooks.h"
+
+#include "trainer/display/main_screen_paint.h"
+#include "trainer/sound/note_output.h"
+
+#include "common/win/gdi_guard.h"
+
+namespace trainer {
+
+namespace {
+
+display::MainScreenView viewOf(const TrainerState& s) {
+    display::MainScreenView view;
+    auto& a = view.area;
+    a.drill = s.drillType;
+    a.mode = s.currentMode();
+    const int level = s.currentLevel() < kLevelCount ? s.currentLevel() : kDefaultLevel;
+    const auto l = static_cast<std::size_t>(level);
+    a.level = level;
+    a.testRunning = s.noteOutput && s.noteOutput->testMode != 0;
+    a.waveInPresent = s.waveInPresent;
+    a.accidentals = s.config.flats ? display::Accidentals::Flats : display::Accidentals::Sharps;
+    a.createTask = (a.drill == DrillType::Intervals && s.intervalKind == IntervalKind::Melodic) ||
+                   (a.drill == DrillType::Chords && s.chordArpeggio);
+    switch (a.drill) {
+        case DrillType::Melody: a.expectedNotes = s.config.melodyNoteCount[l]; break;
+        case DrillType::Intervals: a.expectedNotes = 2; break;
+        default: break;
+    }
+    a.placeholders = display::notationPlaceholderCount(a.drill, s.config.melodyNoteCount[l], 0);
+    // Name input: the selection the questions are drawn from.
+    a.names.melodyKey = s.config.melodyKey[l];
+    a.names.accidentals = a.accidentals;
+    switch (a.drill) {
+        case DrillType::Melody: a.names.selection = s.display->melodyNameMask; break;
+        case DrillType::Intervals:
+            a.names.selection = s.intervalKind == IntervalKind::Melodic ? s.config.melodicIntervalMask[l]
+                                                                         : s.config.harmonicIntervalMask[l];
+            break;
+        case DrillType::Chords: a.names.selection = static_cast<std::uint32_t>(s.config.chordMask[l]); break;
+        case DrillType::Rhythm: break;
+    }
+    const auto& chords = a.mode == InputMode::Guitar ? s.chords.guitar : s.chords.piano;
+    for (std::size_t i = 0; i < a.names.chordNames.size() && i < chords.size(); ++i) a.names.chordNames[i] = chords[i].name;
+    view.testLabelRed = a.testRunning;
+    view.pressedButton = s.display->pressedButton;
+    view.pcSpeaker = s.noteOutput && s.noteOutput->useMidi == 0;
+    return view;
+}
+
+}  // namespace
+
+void paintMainScreen(HDC dc, const TrainerState& s) {
+    if (!s.display) {
+        common::win::GdiObject<HBRUSH> background(CreateSolidBrush(RGB(155, 160, 154)));
+        const RECT client{0, 0, kClientWidth, kClientHeight};
+        FillRect(dc, &client, background.get());
+        return;
+    }
+    auto& display = *s.display;
+    const auto view = viewOf(s);
+    display::followInputSurface(display, view.area.drill, view.area.mode);
+    if (view.area.drill == DrillType::Rhythm && view.area.mode == InputMode::Notation)
+        display.unitMarks = static_cast<display::UnitMarks>(s.config.rhythmUnitMask[static_cast<std::size_t>(view.area.level)]) &
+                            display::kAllUnits;
+    display::paintMainScreen(dc, display, view);
+}
+
+}  // namespace trainer

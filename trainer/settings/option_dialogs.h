@@ -1,0 +1,14 @@
+// The option dialogs and custom editors of the Options menu. The shell calls runOptionDialog with
+// the menu command; the dialog edits state.config and, on OK, invalidates the main window.
+#pragma once
+
+#include <windows.h>
+
+#include "trainer/shell/trainer_state.h"
+
+namespace trainer::settings {
+
+// Opens the dialog of an Options-menu command (101, 108..111, 116..122) modally, owned by owner.
+void runOptionDialog(HWND owner, TrainerState& state, int commandId);
+
+}  // namespace trainer::settings
