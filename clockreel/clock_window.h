@@ -1,0 +1,89 @@
+// ClockWindow: the alarm clock's only window, a caption-less dialog cut to the shape of a desk
+// clock. It holds the settings and the alarm logic, routes its buttons, keys and timer to them,
+// plays the alarm sounds, and keeps the tray companion and its autostart shortcut in step.
+#pragma once
+
+#include "clockreel/alarm_engine.h"
+#include "clockreel/face_pictures.h"
+#include "clockreel/local_clock.h"
+#include "clockreel/media_alarm.h"
+#include "clockreel/time_display.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace clockreel {
+
+class SettingsDialog;
+
+class ClockWindow : private AlarmPorts {
+public:
+    ClockWindow(HINSTANCE instance, StartMode mode);
+    // Creates the window and runs it until the program ends; returns the exit code.
+    int run();
+
+private:
+    static INT_PTR CALLBACK dialogProc(HWND, UINT, WPARAM, LPARAM);
+    INT_PTR handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void onInit();
+    void placeControls();
+    void onPaint();
+    void onDrawItem(const DRAWITEMSTRUCT& item);
+    void onCommand(int id, int code);
+    void onSecond(LocalSeconds now);
+    void onDestroy();
+    bool handleKey(const MSG& message);
+
+    void loadSettings();
+    void saveSettings();
+    void chooseAlarmAtStart();
+    void loadRegions();
+    void syncView();
+    void writeFields();
+    void fieldEdited(int id, bool leaving);
+    void openSettings();
+    void openTimerMenu();
+    void closeWithReminder();
+    void writeNote(const AlarmNote& note);
+    void startCompanion();
+    void createShortcutIfCompanion();
+    void quit();
+    std::wstring inFolder(const std::wstring& name) const;
+
+    // AlarmPorts
+    void playSoundLoop(const std::string& fileName) override;
+    void stopSound() override;
+    bool playMedia(const std::string& path, bool fullScreen) override;
+    void stopMedia() override;
+    void cancelSettingsDialog() override;
+    void showClockWindow() override;
+    void reportMediaFailure() override;
+
+    HINSTANCE instance_;
+    StartMode mode_;
+    HWND window_ = nullptr;
+    std::wstring folder_;
+    LocalClock clock_;
+    AlarmSettings settings_;
+    AlarmEngine engine_{settings_, *this};
+    MediaAlarm media_;
+    TimeDisplay display_;
+    FacePictures faces_;
+    common::win::GdiObject<HRGN> clockRegion_;
+    common::win::GdiObject<HRGN> screenRegion_;
+    common::win::GdiObject<HBRUSH> pushButtonBrush_;
+    common::win::GdiObject<HFONT> fieldFont_;  // the alarm-time digits, sized to the fields
+    HICON icon_ = nullptr;
+    UINT removeFromTrayMessage_ = 0;
+    UINT changeAlarmTimeMessage_ = 0;
+    SettingsDialog* settingsDialog_ = nullptr;
+    ArmedAlarm shownArmed_{-1, -1, -1};
+    bool writingFields_ = false;
+    bool quitAtStart_ = false;
+    bool destroyed_ = false;
+    bool minimised_ = false;
+    int shownDay_ = -1;
+};
+
+}  // namespace clockreel

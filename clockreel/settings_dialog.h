@@ -1,0 +1,55 @@
+// SettingsDialog "Alarm Settings": four pages on a tab control working on a copy of the settings,
+// committed by OK. A sound test loops the chosen built-in sound; a media test plays the chosen file.
+#pragma once
+
+#include "clockreel/alarm_settings.h"
+#include "clockreel/media_alarm.h"
+
+#include <windows.h>
+
+#include <array>
+#include <string>
+
+namespace clockreel {
+
+class SettingsDialog {
+public:
+    SettingsDialog(HINSTANCE instance, const AlarmSettings& current, std::wstring folder, MediaAlarm& media);
+
+    // Modal; true when closed by OK, with the values in draft().
+    bool run(HWND owner);
+    // Stops a running test and closes the dialog as Cancel does (an alarm is coming).
+    void cancel();
+    const AlarmSettings& draft() const { return draft_; }
+
+private:
+    enum class Test { None, Sound, Media };
+
+    static INT_PTR CALLBACK dialogProc(HWND, UINT, WPARAM, LPARAM);
+    static INT_PTR CALLBACK pageProc(HWND, UINT, WPARAM, LPARAM);
+    void onInit();
+    void showPage(int index);
+    void fillPages();
+    void showDay();
+    void onPageCommand(HWND page, int id, int code);
+    void onNumberChanged(HWND page, int id);
+    void toggleSoundTest();
+    void toggleMediaTest();
+    void stopTest();
+    void chooseMediaFile();
+    void updateMediaCaption();
+    void close(int result);
+
+    HINSTANCE instance_;
+    AlarmSettings draft_;
+    std::wstring folder_;
+    MediaAlarm& media_;
+    HWND dialog_ = nullptr;
+    HWND tabs_ = nullptr;
+    std::array<HWND, 4> pages_{};
+    int selectedDay_ = 0;
+    bool filling_ = false;
+    Test test_ = Test::None;
+};
+
+}  // namespace clockreel

@@ -1,0 +1,65 @@
+// Resource numbers of the alarm clock: dialogs, controls, menu and icon.
+#pragma once
+
+#define IDI_CLOCKREEL 128
+
+#define IDD_CLOCK 102
+#define IDD_SETTINGS 129
+#define IDD_REMINDER 134
+#define IDD_PAGE_SOUND 143
+#define IDD_PAGE_TIMER 144
+#define IDD_PAGE_DAILY 145
+#define IDD_PAGE_STARTUP 146
+
+// ClockWindow
+#define IDC_HOUR 1003
+#define IDC_HOUR_SPIN 1002
+#define IDC_MINUTE 1004
+#define IDC_MINUTE_SPIN 1005
+#define IDC_SECOND 1008
+#define IDC_SECOND_SPIN 1009
+#define IDC_STOP_ALARM 1006
+#define IDC_SNOOZE 1019
+#define IDC_SETTINGS 1022
+#define IDC_TIMER 1023
+#define IDC_CLOSE_MARK 1037
+#define IDC_MINIMIZE_MARK 1038
+#define IDC_VIDEO_STOP 1001
+#define IDC_FULL_SCREEN 1007
+#define IDC_TIME_DISPLAY 1048
+
+// Timer menu
+#define IDR_TIMER_MENU 3009
+#define IDM_TIMER_OFF 3010
+#define IDM_TIMER_1H 3011
+#define IDM_TIMER_6H 3016
+
+// SettingsDialog and its pages
+#define IDC_SETTINGS_TABS 1046
+#define IDC_KIND_SOUND 2023
+#define IDC_SOUND_LIST 1025
+#define IDC_SOUND_TEST 1031
+#define IDC_KIND_MEDIA 2024
+#define IDC_MEDIA_TEST 1027
+#define IDC_MEDIA_CHANGE 1026
+#define IDC_FULL_SCREEN_VIDEO 1052
+#define IDC_ESCALATION 1014
+#define IDC_ESCALATION_SPIN 1015
+#define IDC_SNOOZE_MINUTES 1003
+#define IDC_SNOOZE_SPIN 1002
+#define IDC_TIMER_HOURS 1004
+#define IDC_TIMER_SPIN 1005
+#define IDC_WEEKDAYS 1032
+#define IDC_DAY_HOUR 1008
+#define IDC_DAY_HOUR_SPIN 1009
+#define IDC_DAY_MINUTE 1010
+#define IDC_DAY_MINUTE_SPIN 1011
+#define IDC_DAY_SECOND 1012
+#define IDC_DAY_SECOND_SPIN 1013
+#define IDC_SAME_TIME 1033
+#define IDC_RUN_ON_TRAY 1021
+#define IDC_AUTOSTART 1043
+
+// Reminder dialog
+#define IDC_REMINDER_TEXT 1044
+#define IDC_TURN_OFF_AND_QUIT 1026

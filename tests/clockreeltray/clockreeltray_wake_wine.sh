@@ -1,0 +1,24 @@
+# The wake-up timer: a power notice makes the companion set a timer one minute before the noted
+# alarm, stay responsive while it waits, and start the clock when the timer comes.
+
+copy_fixture tests/clockreeltray/clockreel_power_notice.exe
+: >alarm.cfg
+for line in 1 0 10 0 0 soft.wav 'C:\windows\Media\passport.mid' 060000 060000 060000 060000 060000 060000 060000 05 1 0 0; do
+    printf '%s\r\n' "$line" >>alarm.cfg
+done
+# Two minutes ahead, noted for tomorrow's date: the 30-second check never matches it, while the
+# wake-up, which goes by the hour and minute, comes in 60 to 120 seconds.
+note="$(date -d '+2 minutes' +%H%M)$(date -d tomorrow +%d)"
+[ "${note:0:4}" \> "$(date +%H%M)" ] || { echo "too close to midnight for this test"; exit 0; }
+printf '%s\r\n' "$note" >nextalarm.txt
+
+start_program clockreeltray.exe
+sleep 2
+"$WINE" clockreel_power_notice.exe || fail "the companion did not answer the power notice ($?)"
+# A second notice while the wake-up is pending is answered at once and changes nothing.
+"$WINE" clockreel_power_notice.exe || fail "the companion did not answer while a wake-up is pending ($?)"
+pgrep -f 'clockreel[.]exe' && fail "the clock started before its time"
+
+drv wait-window clockreel 150000 >/dev/null
+pgrep -af 'clockreel[.]exe' | grep -q trayalarm && fail "the clock was started by the check, not the wake-up"
+expect_eq "alarm on" "Alarm is ON" "$(drv text clockreel 1006)"
