@@ -114,12 +114,12 @@ TEST(PatternLibrary, RoundTripAndBadRecords) {
     Bytes bytes = encodePatterns(records);
     ASSERT_EQ(2u + 4u * 48u, bytes.size());
     auto lib = decodePatterns(bytes);
-    ASSERT_EQ(2u, lib.records.size());
+    // A pattern of no units has nothing to play: it is refused like the out-of-range ones.
+    ASSERT_EQ(1u, lib.records.size());
     EXPECT_EQ(records[0], lib.records[0]);
-    EXPECT_EQ(records[1], lib.records[1]);
     // A unit count above seven is refused rather than read into the name.
     bytes[2 + 2] = 8;
-    EXPECT_EQ(1u, decodePatterns(bytes).records.size());
+    EXPECT_EQ(0u, decodePatterns(bytes).records.size());
 }
 
 TEST(ScaleLibrary, DefaultsAreTheFourteenBuiltInScales) {

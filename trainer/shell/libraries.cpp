@@ -145,7 +145,7 @@ Library<PatternRecord> decodePatterns(std::span<const std::uint8_t> bytes) {
         PatternRecord p;
         p.level = r.u16(at);
         std::uint16_t count = r.u16(at + 2);
-        bool ok = isLevel(p.level) && count <= kPatternMaxUnits;
+        bool ok = isLevel(p.level) && count >= 1 && count <= kPatternMaxUnits;
         for (std::size_t u = 0; ok && u < count; ++u) {
             std::uint16_t unit = r.u16(at + 4 + 2 * u);
             ok = unit < kRhythmUnitCount;
