@@ -1,0 +1,33 @@
+// Pictures of a window's client area: saved as a 24-bit BMP, or read one pixel at a time.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace windriver {
+
+// A client area as a bottom-up 24-bit DIB: rows of blue, green, red, each padded to 4 bytes, the
+// bottom row first (the layout of a BMP file's pixel array).
+struct ClientImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rows;
+
+    size_t stride() const { return (static_cast<size_t>(width) * 3 + 3) & ~size_t{3}; }
+    // The colour at client point (x, y) as 0xRRGGBB.
+    std::uint32_t rgbAt(int x, int y) const;
+};
+
+// Copies what the window shows once it has handled its pending messages, taking pictures until two
+// in a row agree (for a short while), so a paint still on its way to the screen is not caught half done.
+bool captureClient(HWND hwnd, ClientImage& image);
+// The image as a BMP file: BITMAPFILEHEADER, BITMAPINFOHEADER, pixel rows.
+std::vector<std::uint8_t> encodeBmp(const ClientImage& image);
+
+int commandScreenshot(const std::vector<std::wstring>& args);  // screenshot <title> <file.bmp>
+int commandPixel(const std::vector<std::wstring>& args);       // pixel <title> <x> <y>
+
+}  // namespace windriver
