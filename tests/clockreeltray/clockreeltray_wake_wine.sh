@@ -17,8 +17,8 @@ sleep 2
 "$WINE" clockreel_power_notice.exe || fail "the companion did not answer the power notice ($?)"
 # A second notice while the wake-up is pending is answered at once and changes nothing.
 "$WINE" clockreel_power_notice.exe || fail "the companion did not answer while a wake-up is pending ($?)"
-pgrep -f 'clockreel[.]exe' && fail "the clock started before its time"
+test_pgrep -f 'clockreel[.]exe' && fail "the clock started before its time"
 
 drv wait-window clockreel 150000 >/dev/null
-pgrep -af 'clockreel[.]exe' | grep -q trayalarm && fail "the clock was started by the check, not the wake-up"
+test_pgrep -af 'clockreel[.]exe' | grep -q trayalarm && fail "the clock was started by the check, not the wake-up"
 expect_eq "alarm on" "Alarm is ON" "$(drv text clockreel 1006)"

@@ -4,7 +4,7 @@
 
 control() { drv controls "$1" | awk -F'\t' -v id="$2" '$1 == id'; }
 visible() { [ "$(control "$1" "$2" | cut -f3)" = 1 ]; }
-companion_runs() { pgrep -f 'clockreeltray[.]exe' >/dev/null; }
+companion_runs() { test_pgrep -f 'clockreeltray[.]exe' >/dev/null; }
 
 # The alarm is on; the weekday schedule is two hours away, so only the note can ring soon.
 day=$(date -d '+2 hours' +%H%M%S)
@@ -23,7 +23,7 @@ sleep 3
 companion_runs || fail "the companion did not stay running"
 
 drv wait-window clockreel 200000 >/dev/null
-pgrep -af 'clockreel[.]exe trayalarm' || fail "the clock was not started with trayalarm"
+test_pgrep -af 'clockreel[.]exe trayalarm' || fail "the clock was not started with trayalarm"
 expect_eq "armed from the note" "${note:0:2} ${note:2:2} 00" \
     "$(drv text clockreel 1003) $(drv text clockreel 1004) $(drv text clockreel 1008)"
 wait_until 120 visible clockreel 1019
@@ -38,7 +38,7 @@ read -r x y w h < <(control "Alarm Settings" 1046 | cut -f5 | tr ',' ' ')
 drv click "Alarm Settings" $((x + w - 30)) $((y + 10))
 drv press "Alarm Settings" 1021
 drv press "Alarm Settings" 1
-wait_exit "$tray" 10
+wait_exit "$tray" 30 || true   # it may end by its own exit or be ended by the clock: either way it must be gone
 companion_runs && fail "the companion still runs"
 
 # Turning the alarm off on closing ends the clock with the alarm saved as off.
