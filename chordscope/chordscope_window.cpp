@@ -8,6 +8,7 @@
 #include "common/file_io.h"
 #include "common/win/gdi_guard.h"
 #include "common/win/help_opener.h"
+#include "common/win/wide_text.h"
 #include "resources/chordscope/chordscope_resource.h"
 
 #include <windows.h>
@@ -45,22 +46,11 @@ constexpr int kButtonY = 236, kButtonWidth = 76, kButtonHeight = 26, kFirstButto
 constexpr int kArrowSize = 24;
 constexpr int kTuningBarX = 4, kTuningBarWidth = 34, kTuningBarHeight = 14, kTuningLabelX = 40, kTuningLabelWidth = 26;
 
-std::wstring widen(const std::string& text) {
-    if (text.empty()) return {};
-    const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
-    return out;
-}
+std::wstring widen(const std::string& text) { return common::win::widenAnsi(text); }
 
-std::string narrow(const std::wstring& text) {
-    if (text.empty()) return {};
-    const int n = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                      nullptr);
-    std::string out(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
-    return out;
-}
+// A name with a character outside the ANSI code page reads as blank (and is not saved) rather
+// than as a best-fit look-alike.
+std::string narrow(const std::wstring& text) { return common::win::narrowAnsi(text).value_or(std::string{}); }
 
 std::wstring windowText(HWND hwnd) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');

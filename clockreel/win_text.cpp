@@ -1,25 +1,13 @@
 #include "clockreel/win_text.h"
 
-#include <windows.h>
+#include "common/win/wide_text.h"
 
 namespace clockreel {
 
-std::wstring widen(std::string_view ansi) {
-    if (ansi.empty()) return {};
-    const int size = static_cast<int>(ansi.size());
-    const int length = MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, wide.data(), length);
-    return wide;
-}
+std::wstring widen(std::string_view ansi) { return common::win::widenAnsi(ansi); }
 
-std::string narrow(std::wstring_view wide) {
-    if (wide.empty()) return {};
-    const int size = static_cast<int>(wide.size());
-    const int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string ansi(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), size, ansi.data(), length, nullptr, nullptr);
-    return ansi;
-}
+// A name with a character outside the ANSI code page gives nothing rather than a best-fit
+// look-alike that would name another file.
+std::string narrow(std::wstring_view wide) { return common::win::narrowAnsi(wide).value_or(std::string{}); }
 
 }  // namespace clockreel
