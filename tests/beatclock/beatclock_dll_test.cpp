@@ -14,62 +14,10 @@
 #include "beatclock/audll/drill_clock_control.h"
 #include "beatclock/tickdll/metronome_clock_control.h"
 #include "beatclock/win/winmm_ports.h"
+#include "tests/beatclock/clock_message_window.h"
 
 namespace beatclock {
 namespace {
-
-struct Posted {
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-    bool operator==(const Posted&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Posted& p) {
-    return out << "{" << p.message << " " << p.wParam << " " << p.lParam << "}";
-}
-
-bool isClockMessage(UINT m) { return m == BEAT_FIRST || m == BEAT_OTHER || (m >= 1471 && m <= 1473); }
-
-// A window that is never shown, and the clock messages that reach it.
-class HiddenWindow {
-public:
-    HiddenWindow() {
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = DefWindowProcW;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"BeatClockTestSink";
-        RegisterClassW(&wc);
-        hwnd_ = CreateWindowExW(0, wc.lpszClassName, L"beat clock test", 0, 0, 0, 0, 0,
-                                HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
-    }
-    ~HiddenWindow() { DestroyWindow(hwnd_); }
-    HWND hwnd() const { return hwnd_; }
-
-    // Collects clock messages until `count` have arrived in all or timeoutMs passed.
-    std::vector<Posted>& pumpUntil(std::size_t count, DWORD timeoutMs) {
-        const DWORD start = GetTickCount();
-        for (;;) {
-            MSG msg;
-            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                if (msg.hwnd == hwnd_ && isClockMessage(msg.message))
-                    received.push_back({msg.message, msg.wParam, msg.lParam});
-                else
-                    DispatchMessageW(&msg);
-            }
-            const DWORD elapsed = GetTickCount() - start;
-            if (received.size() >= count || elapsed >= timeoutMs) return received;
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, timeoutMs - elapsed, QS_ALLINPUT);
-        }
-    }
-    // Collects whatever arrives within ms.
-    std::vector<Posted>& pumpFor(DWORD ms) { return pumpUntil(SIZE_MAX, ms); }
-
-    std::vector<Posted> received;
-
-private:
-    HWND hwnd_ = nullptr;
-};
 
 LPTIMECALLBACK loadMetronom(const wchar_t* folder, const wchar_t* dll) {
     wchar_t full[MAX_PATH];

@@ -6,3 +6,13 @@ suite_test(trainer_drills_tests
     ${CMAKE_CURRENT_LIST_DIR}/drills_intervals_chords_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drills_questions_test.cpp
   LIBS trainer_drills_core)
+
+# The same questions on the real beat clock, AUDLL.dll, under Wine (run in dist/ where the DLL is).
+if(SUITE_WINDOWS AND TARGET AUDLL)
+  suite_test(trainer_drills_clock_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/drills_rhythm_clock_win_test.cpp
+    LIBS trainer_drills_core beatclock_win AUDLL user32 winmm)
+  add_dependencies(trainer_drills_clock_tests AUDLL)
+  if(TEST trainer_drills_clock_tests)
+    set_tests_properties(trainer_drills_clock_tests PROPERTIES WORKING_DIRECTORY ${SUITE_DIST} LABELS wine)
+  endif()
+endif()
