@@ -5,6 +5,7 @@ suite_test(trainer_drills_tests
     ${CMAKE_CURRENT_LIST_DIR}/drills_rhythm_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drills_intervals_chords_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drills_questions_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/drills_name_examples_test.cpp
   LIBS trainer_drills_core)
 
 # The same questions on the real beat clock, AUDLL.dll, under Wine (run in dist/ where the DLL is).

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,11 @@ struct DisplayState {
     UnitMarks unitMarks = kOnlyQuarter;      // the rhythm writer's marked units
     std::optional<std::pair<Drill, InputMode>> surface;  // the drill and input the surfaces are set for
     std::uint16_t melodyNameMask = 0x0FFF;   // pitch classes of the melody's Name input
+    // What the answers so far show in the drill area (kept by the answer side, drawn on repaint):
+    std::vector<std::string> enteredNames;   // the answer-name box
+    std::vector<int> givenPitches;           // Notation: notes the program gave, by column
+    std::vector<int> answeredPitches;        // Notation: notes answered right, by column
+    std::vector<int> writtenUnits;           // the rhythm writer's answer row
 
     // Loads paletteColours from the bytes of pal.bin (a short block leaves black entries).
     void loadPalette(std::span<const std::uint8_t> palBin) { colours.palette = paletteFromPalBin(palBin); }

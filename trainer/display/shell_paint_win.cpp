@@ -2,6 +2,7 @@
 // describes it. This is the one place where the display reads TrainerState; everything it draws
 // is given to the display's own entry, paintMainScreen(HDC, DisplayState&, MainScreenView).
 #include "trainer/shell/display_hooks.h"
+#include "trainer/display/trainer_view_win.h"
 
 #include "trainer/display/main_screen_paint.h"
 #include "trainer/sound/note_output.h"
@@ -10,9 +11,7 @@
 
 namespace trainer {
 
-namespace {
-
-display::MainScreenView viewOf(const TrainerState& s) {
+display::MainScreenView display::mainScreenView(const TrainerState& s) {
     display::MainScreenView view;
     auto& a = view.area;
     a.drill = s.drillType;
@@ -48,10 +47,15 @@ display::MainScreenView viewOf(const TrainerState& s) {
     view.testLabelRed = a.testRunning;
     view.pressedButton = s.display->pressedButton;
     view.pcSpeaker = s.noteOutput && s.noteOutput->useMidi == 0;
+    const auto& d = *s.display;
+    a.markers = d.markers;
+    a.hints = d.hints;
+    a.enteredNames = d.enteredNames;
+    a.givenPitches = d.givenPitches;
+    a.answeredPitches = d.answeredPitches;
+    a.writtenUnits = d.writtenUnits;
     return view;
 }
-
-}  // namespace
 
 void paintMainScreen(HDC dc, const TrainerState& s) {
     if (!s.display) {
@@ -61,7 +65,7 @@ void paintMainScreen(HDC dc, const TrainerState& s) {
         return;
     }
     auto& display = *s.display;
-    const auto view = viewOf(s);
+    const auto view = display::mainScreenView(s);
     display::followInputSurface(display, view.area.drill, view.area.mode);
     if (view.area.drill == DrillType::Rhythm && view.area.mode == InputMode::Notation)
         display.unitMarks = static_cast<display::UnitMarks>(s.config.rhythmUnitMask[static_cast<std::size_t>(view.area.level)]) &

@@ -1,0 +1,67 @@
+// The drill engine's ports on Win32 (drill_context_win.h).
+#include "trainer/drills/drill_context_win.h"
+
+#include <string>
+
+#include "common/win/wide_text.h"
+#include "trainer/sound/note_output.h"
+
+#if defined(TRAINER_DRILLS_HAVE_DISPLAY)
+#include "trainer/display/main_screen_paint.h"
+#endif
+
+namespace trainer::drills {
+
+void NoteOutputSound::noteOn(std::uint8_t s, std::uint8_t n, std::uint8_t v) { if (out_) out_->noteOn(s, n, v); }
+void NoteOutputSound::noteOff(std::uint8_t s, std::uint8_t n, std::uint8_t v) { if (out_) out_->noteOff(s, n, v); }
+void NoteOutputSound::pause(std::uint32_t ms) {
+    if (out_) out_->pause(ms);
+    else Sleep(ms);
+}
+void NoteOutputSound::setCurrentNote(std::uint16_t note) { if (out_) out_->currentNote = note; }
+
+void WindowScreen::showPrompt(const std::string& text, bool melodicKind) {
+#if defined(TRAINER_DRILLS_HAVE_DISPLAY)
+    if (!s_.display) return;
+    HDC dc = GetDC(window());
+    if (!dc) return;
+    display::drawTitleLine(dc, *s_.display, text, melodicKind);
+    ReleaseDC(window(), dc);
+#else
+    (void)text;
+    (void)melodicKind;
+#endif
+}
+
+void WindowScreen::drawQuestionMark(bool white) {
+    HDC dc = GetDC(window());
+    if (!dc) return;
+    // Just under the prompt strip, centred on it.
+    SetBkMode(dc, TRANSPARENT);
+    SetTextAlign(dc, TA_CENTER | TA_TOP);
+    SetTextColor(dc, white ? RGB(255, 255, 255) : GetPixel(dc, 150, 70));
+    TextOutW(dc, 345, 70, L"?   ?   ?", 9);
+    ReleaseDC(window(), dc);
+    GdiFlush();
+}
+
+void WindowScreen::clearWrittenAnswer() {
+#if defined(TRAINER_DRILLS_HAVE_DISPLAY)
+    if (s_.display) s_.display->notation.reset();
+#endif
+}
+
+void WindowScreen::notice(std::string_view text) {
+    MessageBoxW(window(), common::win::widenUtf8(std::string(text)).c_str(), L"Aurelon", MB_OK | MB_ICONINFORMATION);
+}
+
+void ProgramDevices::closeMicrophone() { if (g_program) g_program->actions.closeMicrophone(); }
+void ProgramDevices::openMicrophone() {
+    if (g_program && g_program->actions.openMicrophone()) g_program->actions.requeueMicBuffer();
+}
+void ProgramDevices::killTapTimeout() {
+    KillTimer(reinterpret_cast<HWND>(s_.window), kTapTimeoutTimer);
+    if (s_.uiTimerId == kTapTimeoutTimer) s_.uiTimerId = 0;
+}
+
+}  // namespace trainer::drills

@@ -1,0 +1,290 @@
+// The mouse on the answer surfaces of the main screen (the shell's surfacePress, surfaceMove and
+// surfaceRelease hooks): the keyboard, fretboard, staff and pitch picker through the display's
+// surface input; the name buttons and their selection controls (Name input); the rhythm writer's
+// unit buttons (rhythm drill, Notation input). A left press tries a note, a right press answers:
+// on the keyboard and the fretboard the held note becomes the answer when the button is released,
+// on the staff, a name or a rhythm unit at the press.
+#include <windows.h>
+
+#include <optional>
+#include <vector>
+
+#include "trainer/drills/answer_entries_win.h"
+#include "trainer/drills/drill_context_win.h"
+#include "trainer/drills/drill_tables.h"
+#include "trainer/drills/name_examples.h"
+#include "trainer/shell/drill_hooks.h"
+#include "trainer/sound/note_output.h"
+
+#include "trainer/display/canvas.h"
+#include "trainer/display/name_buttons.h"
+#include "trainer/display/name_buttons_paint.h"
+#include "trainer/display/rhythm_writer.h"
+#include "trainer/display/rhythm_writer_paint.h"
+#include "trainer/display/surface_input_win.h"
+#include "trainer/display/trainer_view_win.h"
+
+namespace trainer::drills {
+
+namespace {
+
+using display::MouseButton;
+
+// Surface notes sound with the "My sound" instrument on the configured channel.
+class ProgramSounder final : public display::NoteSounder {
+public:
+    explicit ProgramSounder(TrainerState& state) : s_(state) {}
+    void startNote(int midi) override {
+        if (!s_.noteOutput) return;
+        const int channel = s_.config.midiChannel & 0x0F;
+        s_.noteOutput->currentNote = static_cast<std::uint16_t>(internalFromMidi(dataByte(midi)));
+        s_.noteOutput->noteOn(programChange(channel), dataByte(s_.config.myProgram), 0);
+        s_.noteOutput->noteOn(noteOnStatus(channel), dataByte(midi), 127);
+    }
+    void stopNote(int midi) override {
+        if (s_.noteOutput) s_.noteOutput->noteOff(noteOffStatus(s_.config.midiChannel & 0x0F), dataByte(midi), 0);
+    }
+
+private:
+    TrainerState& s_;
+};
+
+// What the mouse holds between a press and its release.
+struct Held {
+    std::optional<int> answerPitch;  // right button on a key or fret: answered at the release
+    std::optional<int> nameItem;     // a name drawn pressed
+    std::vector<int> exampleNotes;   // the name's example, sounding until the release
+};
+Held g_held;
+
+HWND windowOf(const TrainerState& s) { return reinterpret_cast<HWND>(s.window); }
+
+bool testRunning(const TrainerState& s) { return s.noteOutput && s.noteOutput->testMode; }
+
+std::size_t levelIndex(const TrainerState& s) {
+    return s.currentLevel() < kLevelCount ? s.currentLevel() : kDefaultLevel;
+}
+
+display::SurfaceContext surfaceContext(const TrainerState& s) {
+    display::SurfaceContext c;
+    c.drill = s.drillType;
+    c.mode = s.currentMode();
+    c.accidentals = s.config.flats ? display::Accidentals::Flats : display::Accidentals::Sharps;
+    c.notation.drill = s.drillType;
+    c.notation.melodicIntervals = s.drillType == DrillType::Intervals && s.intervalKind == IntervalKind::Melodic;
+    c.notation.notesEntered = static_cast<int>(s.display->answeredPitches.size());
+    c.notation.accidentals = c.accidentals;
+    c.notation.placeholderAfterErase =
+        s.drillType != DrillType::Melody || s.config.melodyNoteCount[levelIndex(s)] > 1;
+    c.introRunning = s.introPlaying;
+    return c;
+}
+
+// A device context of the main window for one drawing operation.
+class WindowDc {
+public:
+    explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+    ~WindowDc() {
+        if (dc_) ReleaseDC(window_, dc_);
+        GdiFlush();
+    }
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
+    HDC get() const { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
+
+// ---- Name input -------------------------------------------------------------------------------
+
+// The selection the names edit: the melody's pitch classes, or the level's interval or chord mask.
+std::uint32_t selectionOf(const TrainerState& s) {
+    return display::mainScreenView(s).area.names.selection;
+}
+
+void applySelection(TrainerState& s, const display::SelectionPress& press) {
+    const std::size_t l = levelIndex(s);
+    const bool test = testRunning(s);
+    const int count = display::nameItemCount(s.drillType);
+    switch (s.drillType) {
+    case DrillType::Melody: {
+        const auto mask = static_cast<std::uint16_t>(display::applySelectionPress(s.display->melodyNameMask, count, press, test));
+        s.display->melodyNameMask = mask;
+        drillEngine().melodyNameMask = mask;
+        break;
+    }
+    case DrillType::Intervals: {
+        auto& mask = s.intervalKind == IntervalKind::Melodic ? s.config.melodicIntervalMask[l] : s.config.harmonicIntervalMask[l];
+        mask = static_cast<std::uint16_t>(display::applySelectionPress(mask, count, press, test));
+        break;
+    }
+    case DrillType::Chords: {
+        const auto result = display::applyChordSelectionPress(static_cast<std::uint32_t>(s.config.chordMask[l]), press, test);
+        s.config.chordMask[l] = static_cast<decltype(s.config.chordMask)::value_type>(result.live);
+        break;
+    }
+    case DrillType::Rhythm: return;
+    }
+    WindowDc dc(windowOf(s));
+    const display::Painter p(dc.get(), s.display->colours);
+    display::drawNameSelection(p, s.drillType, display::mainScreenView(s).area.names);
+}
+
+void drawNamePressed(TrainerState& s, int item, bool pressed) {
+    WindowDc dc(windowOf(s));
+    const display::Painter p(dc.get(), s.display->colours);
+    display::drawNameItemPressed(p, s.drillType, display::mainScreenView(s).area.names, item, pressed);
+}
+
+// The note of a melody name: pitch class (key - 1 + i) mod 12 in the octave of middle C.
+int noteOfName(const TrainerState& s, int item) {
+    const int key = s.config.melodyKey[levelIndex(s)];
+    return 60 + ((key > 0 ? key - 1 : 0) + item) % 12;
+}
+
+void pressName(TrainerState& s, int x, int y, bool right) {
+    if (!right) {
+        if (auto press = display::selectionControlAt(s.drillType, x, y)) {
+            applySelection(s, *press);
+            return;
+        }
+    }
+    const auto item = display::nameItemAt(s.drillType, x, y);
+    if (!item) return;
+    if (right) {
+        if (selectionOf(s) & (1u << *item)) {
+            answerName(s, s.drillType == DrillType::Melody ? noteOfName(s, *item) : *item);
+        }
+        return;
+    }
+    drawNamePressed(s, *item, true);
+    g_held.nameItem = *item;
+    chooseName(s, s.drillType == DrillType::Melody ? noteOfName(s, *item) : *item);
+    if (!s.noteOutput) return;
+    const int channel = s.config.midiChannel & 0x0F;
+    s.noteOutput->noteOn(programChange(channel), dataByte(s.config.myProgram), 0);
+    const DrillEngine& engine = drillEngine();
+    const IntervalQuestion& interval = engine.interval(s.intervalKind);
+    NameExample example;
+    example.drill = s.drillType;
+    example.item = *item;
+    example.level = s.currentLevel();
+    example.channel = channel;
+    example.midi = s.noteOutput->useMidi != 0;
+    example.volume = s.config.volume;
+    example.noteOfName = noteOfName(s, *item);
+    example.firstNote = interval.valid ? interval.first : 60;
+    example.descending = interval.descending;
+    example.harmonic = s.intervalKind == IntervalKind::Harmonic;
+    example.chords = &s.chords;
+    example.guitarChords = engine.chord.guitar;
+    example.chordShift = engine.chord.shift;
+    example.arpeggio = s.chordArpeggio;
+    NoteOutputSound sound(s.noteOutput);
+    g_held.exampleNotes = playNameExample(example, sound);
+}
+
+void releaseName(TrainerState& s) {
+    if (g_held.nameItem) drawNamePressed(s, *std::exchange(g_held.nameItem, std::nullopt), false);
+    if (s.noteOutput)
+        for (int note : std::exchange(g_held.exampleNotes, {}))
+            s.noteOutput->noteOff(noteOffStatus(s.config.midiChannel & 0x0F), dataByte(note), 0);
+}
+
+// ---- the rhythm writer ------------------------------------------------------------------------
+
+display::UnitMarks unitMarks(const TrainerState& s) {
+    return static_cast<display::UnitMarks>(s.config.rhythmUnitMask[levelIndex(s)]) & display::kAllUnits;
+}
+
+// A left press plays the unit: each of its 12 ticks a "My Drum" note or a release, one tick apart.
+void playUnit(TrainerState& s, int unit) {
+    if (!s.noteOutput || unit < 0 || unit >= static_cast<int>(kRhythmUnits.size())) return;
+    const std::uint32_t tickMs = 5000 / (drillEngine().tempo ? drillEngine().tempo : 100);
+    const auto note = dataByte(s.config.myDrumNote);
+    for (char step : kRhythmUnits[static_cast<std::size_t>(unit)]) {
+        if (step == 'l') s.noteOutput->noteOn(s.drumOnStatus, note, 120);
+        else s.noteOutput->noteOff(s.drumOffStatus, note, 0);
+        s.noteOutput->pause(tickMs);
+    }
+}
+
+void pressRhythmWriter(TrainerState& s, int x, int y, bool right) {
+    const display::UnitMarks marks = unitMarks(s);
+    if (auto unit = display::rhythmUnitButtonAt(x, y)) {
+        if (!display::unitMarked(marks, *unit)) return;
+        if (right) answerRhythmUnit(s, *unit);
+        else playUnit(s, *unit);
+        return;
+    }
+    if (right) return;
+    display::UnitMarks changed = marks;
+    if (auto box = display::rhythmUnitCheckBoxAt(x, y)) changed = display::toggleUnitMark(marks, *box, testRunning(s));
+    else if (display::kRhythmAllButton.contains(x, y) && !testRunning(s)) changed = display::kAllUnits;
+    else if (display::kRhythmOneButton.contains(x, y) && !testRunning(s)) changed = display::kOnlyQuarter;
+    if (changed == marks) return;
+    s.config.rhythmUnitMask[levelIndex(s)] = static_cast<std::uint32_t>(changed);
+    s.display->unitMarks = changed;
+    WindowDc dc(windowOf(s));
+    const display::Painter p(dc.get(), s.display->colours);
+    display::drawRhythmUnitButtons(p, changed);
+}
+
+}  // namespace
+
+void surfacePress(TrainerState& s, int x, int y, bool right) {
+    if (!s.display || s.busy) return;
+    const InputMode mode = s.currentMode();
+    if (s.drillType == DrillType::Rhythm) {
+        if (mode == InputMode::Notation) pressRhythmWriter(s, x, y, right);
+        return;
+    }
+    if (mode == InputMode::Name) {
+        pressName(s, x, y, right);
+        return;
+    }
+    ProgramSounder sounder(s);
+    display::SurfaceResult result;
+    {
+        WindowDc dc(windowOf(s));
+        result = display::surfacePress(dc.get(), *s.display, surfaceContext(s), x, y,
+                                       right ? MouseButton::Right : MouseButton::Left, sounder);
+    }
+    if (!result.submitPitch) return;
+    // The staff answers at the press; a key or fret when the button comes up.
+    if (mode == InputMode::Notation) answerPitch(s, *result.submitPitch);
+    else g_held.answerPitch = result.submitPitch;
+}
+
+void surfaceMove(TrainerState& s, int x, int y, WPARAM keys) {
+    if (!s.display || s.busy) return;
+    if (s.currentMode() == InputMode::Name && s.drillType != DrillType::Rhythm) return;
+    ProgramSounder sounder(s);
+    const auto context = surfaceContext(s);
+    WindowDc dc(windowOf(s));
+    // Whatever is held is let go when the pointer reaches the client's edge.
+    if ((keys & MK_LBUTTON) && display::pointerAtEdge(display::kClientRect, x, y)) {
+        display::surfaceRelease(dc.get(), *s.display, context, x, y, MouseButton::Left, sounder);
+        return;
+    }
+    display::setCursor(display::surfaceMove(dc.get(), *s.display, context, x, y, sounder));
+}
+
+void surfaceRelease(TrainerState& s, int x, int y, bool right) {
+    if (!s.display) return;
+    if (s.drillType != DrillType::Rhythm && s.currentMode() == InputMode::Name) {
+        releaseName(s);
+        return;
+    }
+    ProgramSounder sounder(s);
+    {
+        WindowDc dc(windowOf(s));
+        display::surfaceRelease(dc.get(), *s.display, surfaceContext(s), x, y,
+                                right ? MouseButton::Right : MouseButton::Left, sounder);
+    }
+    if (right && g_held.answerPitch) answerPitch(s, *std::exchange(g_held.answerPitch, std::nullopt));
+}
+
+}  // namespace trainer::drills
