@@ -33,6 +33,8 @@ expect_eq "red box, top left" ff0000 "$(drv pixel "$title" 200 150)"
 expect_eq "red box, bottom right" ff0000 "$(drv pixel "$title" 219 169)"
 expect_eq "left of the red box" 336699 "$(drv pixel "$title" 199 150)"
 expect_eq "below the red box" 336699 "$(drv pixel "$title" 219 170)"
+expect_eq "red pixels in a box over the red box's corner" 100 "$(drv count-colour "$title" 190 140 20 20 ff0000)"
+expect_eq "a box clipped at the client's edge" 0 "$(drv count-colour "$title" -5 -5 10 10 ff0000)"
 if drv pixel "$title" 320 10; then fail "pixel outside the client area"; fi
 
 # The screenshot has the client area's size, the right way up.

@@ -50,6 +50,7 @@
 #     answer <button-text> [timeout]       presses that button of the open message box ("Yes", "&Yes"
 #                                          and "yes" are the same)
 #     pixel <title> <x> <y>                client pixel colour as rrggbb
+#     count-colour <title> <x> <y> <w> <h> <rrggbb>   pixels of that colour in the box (clipped)
 #     client-size <title>                  "w h"
 #     screenshot <title> <file.bmp>        client area as a 24-bit BMP (a Windows path; see winpath)
 #     close <title>                        WM_CLOSE

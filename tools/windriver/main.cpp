@@ -43,6 +43,7 @@ const Command kCommands[] = {
     {L"msgbox", L"[timeout_ms]", 0, 1, windriver::commandMsgbox},
     {L"answer", L"<button-text> [timeout_ms]", 1, 2, windriver::commandAnswer},
     {L"pixel", L"<title> <x> <y>", 3, 3, windriver::commandPixel},
+    {L"count-colour", L"<title> <x> <y> <w> <h> <rrggbb>", 6, 6, windriver::commandCountColour},
     {L"client-size", L"<title>", 1, 1, windriver::commandClientSize},
     {L"screenshot", L"<title> <file.bmp>", 2, 2, windriver::commandScreenshot},
     {L"close", L"<title>", 1, 1, windriver::commandClose},

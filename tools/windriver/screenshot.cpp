@@ -6,6 +6,7 @@
 #include "tools/windriver/settle.h"
 #include "tools/windriver/window_finder.h"
 
+#include <algorithm>
 #include <cwchar>
 
 namespace windriver {
@@ -165,6 +166,34 @@ int commandPixel(const std::vector<std::wstring>& args) {
     wchar_t colour[8];
     swprintf(colour, 8, L"%06x", static_cast<unsigned>(image.rgbAt(static_cast<int>(x), static_cast<int>(y))));
     printLine(colour);
+    return Ok;
+}
+
+int commandCountColour(const std::vector<std::wstring>& args) {
+    long long box[4] = {};
+    for (int k = 0; k < 4; ++k)
+        if (!parseNumber(args[static_cast<size_t>(k) + 1], box[k]) || (k >= 2 && box[k] < 0)) {
+            complain(L"count-colour needs whole-number x, y, width and height, not " + inQuotes(args[static_cast<size_t>(k) + 1]));
+            return Usage;
+        }
+    wchar_t* end = nullptr;
+    const unsigned long wanted = std::wcstoul(args[5].c_str(), &end, 16);
+    if (args[5].size() != 6 || !end || *end != L'\0') {
+        complain(L"count-colour needs a colour as rrggbb, not " + inQuotes(args[5]));
+        return Usage;
+    }
+    HWND top = targetWindow(args[0]);
+    if (!top) return NotFound;
+    ClientImage image;
+    if (!captureClient(top, image)) return NotFound;
+    // The box is clipped to the client area.
+    const long long x0 = std::max(0LL, box[0]), y0 = std::max(0LL, box[1]);
+    const long long x1 = std::min<long long>(image.width, box[0] + box[2]), y1 = std::min<long long>(image.height, box[1] + box[3]);
+    long long count = 0;
+    for (long long y = y0; y < y1; ++y)
+        for (long long x = x0; x < x1; ++x)
+            if (image.rgbAt(static_cast<int>(x), static_cast<int>(y)) == wanted) ++count;
+    printLine(std::to_wstring(count));
     return Ok;
 }
 

@@ -29,5 +29,7 @@ std::vector<std::uint8_t> encodeBmp(const ClientImage& image);
 
 int commandScreenshot(const std::vector<std::wstring>& args);  // screenshot <title> <file.bmp>
 int commandPixel(const std::vector<std::wstring>& args);       // pixel <title> <x> <y>
+// count-colour <title> <x> <y> <w> <h> <rrggbb>: how many pixels of the box have that colour.
+int commandCountColour(const std::vector<std::wstring>& args);
 
 }  // namespace windriver

@@ -44,6 +44,7 @@ inline constexpr FontStyle kTimeSignatureFont{L"Times New Roman", 18, 8};
 inline constexpr FontStyle kScoreHeadingFont{L"Times New Roman", 18, 8, FW_BOLD};
 inline constexpr FontStyle kScoreRowFont{L"Helv", 12, 8, FW_BOLD};
 inline constexpr FontStyle kScoreNumberFont{L"Courier", 10, 8};
+inline constexpr FontStyle kAnswerLineFont{L"Arial", 27, 0, FW_BOLD};               // "Correct!", "WRONG!"
 
 class Painter {
 public:

@@ -249,6 +249,12 @@ void redrawDrillArea(HDC dc, DisplayState& state, const DrillAreaView& v) {
     state.instruction.forget();
 }
 
+void drawAnswerLine(HDC dc, const DisplayState& state, std::string_view text, Rgb colour) {
+    const Painter p(dc, state.colours);
+    p.fill(kAnswerLine, p.fixed(1));
+    if (!text.empty()) p.text(kAnswerLineCentreX, kAnswerLine.top + 2, text, kAnswerLineFont, colour, TA_CENTER | TA_TOP);
+}
+
 void showInstruction(HDC dc, DisplayState& state, const InstructionContext& context, bool pcSpeaker, bool slide) {
     if (!state.instruction.request(instructionMessage(context))) return;
     const Painter p(dc, state.colours);

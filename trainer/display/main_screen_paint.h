@@ -29,6 +29,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace trainer::display {
@@ -96,6 +97,8 @@ void drawAnswerNameBox(HDC dc, const DisplayState& state, Drill drill, int expec
                        const std::vector<std::string>& enteredNames);
 void drawAnswerName(HDC dc, const DisplayState& state, int k, const std::string& name);
 void drawTitleLine(HDC dc, const DisplayState& state, const std::string& text, bool melodicKind);
+// The answer line cleared, then `text` (may be empty) centred on it in bold 20-point letters.
+void drawAnswerLine(HDC dc, const DisplayState& state, std::string_view text, Rgb colour);
 
 // Shows the instruction for the situation unless it is already on the strip. slide: the text
 // slides in from the right with its pauses (10 ms a step, 1 ms with the PC speaker).

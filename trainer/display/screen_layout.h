@@ -71,6 +71,11 @@ inline constexpr int kAnswerNameStep = 30;
 inline constexpr int kAnswerPlaceholderY = 285;
 inline constexpr int kAnswerNameY = 286;
 
+// The answer line: "Correct!", "WRONG!" and the flashing "?   ?   ?", centred at x = 217 on the
+// free background under the answer-name box.
+inline constexpr Rect kAnswerLine = Rect::xywh(112, 306, 210, 32);
+inline constexpr int kAnswerLineCentreX = 217;
+
 // A move that ends within 8 pixels of the client area's edge lets go of whatever is held.
 bool pointerAtEdge(const Rect& client, int x, int y);
 

@@ -34,15 +34,17 @@ void WindowScreen::showPrompt(const std::string& text, bool melodicKind) {
 }
 
 void WindowScreen::drawQuestionMark(bool white) {
+#if defined(TRAINER_DRILLS_HAVE_DISPLAY)
+    if (!s_.display) return;
     HDC dc = GetDC(window());
     if (!dc) return;
-    // Just under the prompt strip, centred on it.
-    SetBkMode(dc, TRANSPARENT);
-    SetTextAlign(dc, TA_CENTER | TA_TOP);
-    SetTextColor(dc, white ? RGB(255, 255, 255) : GetPixel(dc, 150, 70));
-    TextOutW(dc, 345, 70, L"?   ?   ?", 9);
+    // In the background colour the marks simply leave the line empty.
+    display::drawAnswerLine(dc, *s_.display, white ? "?   ?   ?" : "", display::kWhite);
     ReleaseDC(window(), dc);
     GdiFlush();
+#else
+    (void)white;
+#endif
 }
 
 void WindowScreen::clearWrittenAnswer() {
