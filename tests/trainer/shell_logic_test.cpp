@@ -229,6 +229,7 @@ TEST_F(Shell, PianoKeySendsProgramChangeThenNoteAndReleasesOnKeyUp) {
     EXPECT_EQ((std::vector<std::uint32_t>{0xC2u | (19u << 8) | (100u << 16), 0x92u | (60u << 8) | (100u << 16),
                                           0x82u | (60u << 8) | (100u << 16)}),
               rig.midi.sent);
+    EXPECT_EQ(state->noteOutput->currentNote, 25) << "Enter answers with the key's note (middle C)";
 }
 
 TEST_F(Shell, AutoRepeatAndBusyAreIgnored) {

@@ -4,6 +4,7 @@
 #include "common/win/wide_text.h"
 #include "trainer/shell/menu_ids.h"
 #include "trainer/shell/menu_model.h"
+#include "trainer/sound/note_output.h"
 #include "trainer/shell/trainer_program_win.h"
 
 namespace trainer {
@@ -45,6 +46,9 @@ void applyMenuState(HWND window, const TrainerState& state) {
     }
     for (int i = 0; i < kDrillCount; ++i)
         EnableMenuItem(bar, static_cast<UINT>(model.optionIds[i]), MF_BYCOMMAND | (model.optionEnabled[i] ? MF_ENABLED : MF_GRAYED));
+    // While the test runs, the File, Input and Options menus cannot be opened.
+    const UINT running = state.noteOutput && state.noteOutput->testMode ? MF_GRAYED : MF_ENABLED;
+    for (UINT position : {MENU_POS_FILE, MENU_POS_INPUT, MENU_POS_OPTIONS}) EnableMenuItem(bar, position, MF_BYPOSITION | running);
     DrawMenuBar(window);
 }
 

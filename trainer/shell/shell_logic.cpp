@@ -157,6 +157,8 @@ void onKeyDown(TrainerState& state, unsigned key, bool autoRepeat, bool shift, S
     }
     if (auto note = pianoKeyNote(key)) {
         if (state.noteOutput) {
+            // Enter answers with the note last sounded, this one included.
+            state.noteOutput->currentNote = static_cast<std::uint16_t>(internalFromMidi(*note));
             state.noteOutput->noteOn(programChangeStatus(state), static_cast<std::uint8_t>(c.myProgram & 127), 0);
             state.noteOutput->noteOn(noteOnStatus(state), *note, 120);
         }

@@ -25,6 +25,8 @@
 #include "trainer/shell/data_tables.h"
 #include "trainer/shell/libraries.h"
 #include "trainer/shell/trainer_types.h"
+#include "trainer/sound/midi_input.h"
+#include "trainer/sound/rhythm_taps.h"
 
 namespace trainer {
 
@@ -92,10 +94,12 @@ struct TrainerState {
     beatclock::BeatBlock beatBlock{};
     std::uint8_t drumOnStatus = kDrumNoteOn;
     std::uint8_t drumOffStatus = kDrumNoteOff;
+    sound::TapState taps;  // the student's taps against the current pattern
 
     // --- MIDI input ---
     std::uintptr_t midiInHandle = 0;  // HMIDIIN
     std::vector<std::string> midiInDevices;
+    sound::MidiInputState midiInput;  // the last key released
 
     // --- microphone ---
     bool waveInPresent = false;  // a wave-in device exists (and its buffers were allocated)

@@ -3,21 +3,19 @@
 #include <algorithm>
 
 #include "common/win/wide_text.h"
+#include "trainer/sound/midi_input.h"
 
 namespace trainer::sound {
 
 std::vector<std::string> MidiInDevice::buildList() {
-    std::vector<std::string> list;
+    std::vector<std::string> names;
     unsigned count = std::min<unsigned>(midiInGetNumDevs(), kMaxMidiInDevices);
     for (unsigned i = 0; i < count; ++i) {
         MIDIINCAPSW caps{};
         if (midiInGetDevCapsW(i, &caps, sizeof caps) != MMSYSERR_NOERROR) break;
-        std::string name = common::win::narrowUtf8(caps.szPname);
-        if (name.size() > 28) name.resize(28);
-        list.push_back(name);
+        names.push_back(common::win::narrowUtf8(caps.szPname));
     }
-    list.push_back("None");
-    return list;
+    return midiInDeviceList(names);
 }
 
 bool MidiInDevice::open(HWND window, unsigned device) {
