@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "trainer/shell/trainer_types.h"
+
 namespace trainer::drills {
 
 class QuestionSound {
@@ -33,6 +35,10 @@ public:
     virtual void clearWrittenAnswer() = 0;
     // Tells the student why no question could be made (a setting must change).
     virtual void notice(std::string_view text) = 0;
+    // A new question begins: what the screen shows of the last answer goes.
+    virtual void forgetAnswer() {}
+    // The question was made and played; a rhythm's taps are now timed against its pattern.
+    virtual void questionReady(DrillType) {}
 
 protected:
     ~QuestionScreen() = default;

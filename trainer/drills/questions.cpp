@@ -295,6 +295,8 @@ bool newQuestion(DrillContext& c) {
     TrainerState& s = c.state;
     s.questionPending = true;
     const DrillType drill = s.drillType;
+    beginQuestion(c.engine.answers);
+    c.screen.forgetAnswer();
     if (s.currentMode() == InputMode::Notation && (drill == DrillType::Melody || drill == DrillType::Intervals))
         c.screen.clearWrittenAnswer();
     bool asked = false;
@@ -305,6 +307,8 @@ bool newQuestion(DrillContext& c) {
     case DrillType::Chords: asked = newChord(c); break;
     }
     if (!asked) return false;
+    questionAsked(c.engine.answers, drill, s.intervalKind == IntervalKind::Harmonic);
+    c.screen.questionReady(drill);
     flashQuestionMark(c);
     return true;
 }

@@ -16,6 +16,7 @@
 
 #include "beatclock/clock_ports.h"
 #include "common/random_source.h"
+#include "trainer/drills/answer_state.h"
 #include "trainer/drills/chords.h"
 #include "trainer/drills/drill_ports.h"
 #include "trainer/drills/intervals.h"
@@ -45,6 +46,8 @@ struct DrillEngine {
     ChordQuestion chord;
     // The pitch classes chosen on the melody's name buttons (Name input).
     std::uint16_t melodyNameMask = 0x0FFF;
+    // The answer side: today's score, the answer to the current question, the test.
+    AnswerState answers;
 
     const IntervalQuestion& interval(IntervalKind kind) const { return kind == IntervalKind::Melodic ? melodic : harmonic; }
 };
@@ -61,6 +64,7 @@ struct DrillContext {
 
 // Makes and plays a question for the current drill. False when nothing could be asked (the
 // question-pending flag is then cleared, and the screen was told why where a setting must change).
+// Either way the answer to the previous question is over: only a question that was asked is graded.
 bool newQuestion(DrillContext& context);
 
 // Plays the stored question of the current drill again. False when there is none yet.
