@@ -5,6 +5,7 @@ if(TARGET trainer_display_core)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/display_staff_test.cpp ${CMAKE_CURRENT_LIST_DIR}/display_keyboard_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/display_fretboard_test.cpp ${CMAKE_CURRENT_LIST_DIR}/display_screen_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/display_selection_test.cpp ${CMAKE_CURRENT_LIST_DIR}/display_input_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/display_rhythm_panel_test.cpp
     LIBS trainer_display_core)
   # The palette test reads the pal.bin the art generator made.
   target_compile_definitions(display_test PRIVATE AURELON30_PAL_BIN="${AURELON30_ART_DIR}/pal.bin")
@@ -18,6 +19,7 @@ if(TARGET trainer_display_win)
   suite_program(display_window SOURCES ${CMAKE_CURRENT_LIST_DIR}/display_window.cpp
     LIBS trainer_display_win trainer_display_core common_win shell32 NODIST)
   suite_wine_test(display_main_screen SCRIPT ${CMAKE_CURRENT_LIST_DIR}/display_main_screen.sh TIMEOUT 300)
+  suite_wine_test(display_rhythm_panel SCRIPT ${CMAKE_CURRENT_LIST_DIR}/display_rhythm_panel.sh TIMEOUT 300)
 endif()
 
 # The trainer's own window, painted by the display (needs aurelon30.exe and its data in dist/).

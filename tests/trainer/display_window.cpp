@@ -4,14 +4,24 @@
 // levels with the notebook tabs, the input icons and the level strip as the trainer does.
 //
 //     display_window.exe [melody|rhythm|intervals|chords] [piano|guitar|mic|notation|name|drum]
-//                        [flats] [nowavein] [test] [score] [level=N]
+//                        [flats] [nowavein] [test] [score] [level=N] [midi] [pattern] [read]
 //
 // Notes it is asked to sound and the answers it is given are written, one per line, to
 // display_window.log in the current folder ("on 60", "off 60", "answer 60"), so a test script can
-// read what a click did. The palette comes from pal.bin in the current folder.
+// read what a click did; so are the rhythm panel's events ("tempo 120", "tempo 120 released",
+// "velocity 90", "metronome on", "beats 5", "tap"). The palette comes from pal.bin in the current
+// folder.
+//
+// The rhythm drill's panel: "midi" lets the "Metronome" button switch (as with MIDI output),
+// "pattern" puts pattern markers and marks on the tap line once, "read" shows the READ box with
+// them. Keys stand in for the beat clock and for a drag the driver cannot make: H down and up is
+// a drum hit and its release; D posts a left press on the tempo thumb, a move 20 pixels up with
+// the button held, and the release.
 #include "trainer/display/main_screen_paint.h"
 #include "trainer/display/name_buttons_paint.h"
 #include "trainer/display/note_names.h"
+#include "trainer/display/rhythm_panel_input_win.h"
+#include "trainer/display/rhythm_panel_paint.h"
 #include "trainer/display/rhythm_writer_paint.h"
 #include "trainer/display/staff_paint.h"
 #include "trainer/display/surface_input_win.h"
@@ -55,6 +65,14 @@ struct App {
     std::uint32_t melodyMask = 0x0AB5;  // C major
     LogSounder sounder;
     std::vector<std::string> answers;
+    // The rhythm panel's clock, as far as this window keeps one.
+    bool useMidi = false;
+    bool metronomeOn = false;
+    int beatsPerBar = 4;
+    bool pattern = false;
+    bool patternDrawn = false;
+    bool readBox = false;
+    int drumNote = 0;
 } app;
 
 td::InputMode parseMode(const std::wstring& w) {
@@ -86,11 +104,43 @@ void fillArea() {
         "m9", "11", "13", "7sus4", "Add9", "mAdd9", "7#5", "7b5", "7b9", "7#9", "m(Maj7)", "6/9", "Dominant seventh flat nine",
         "Power", "Octaves"};
     for (int i = 0; i < td::kChordNameCount; ++i) a.names.chordNames[static_cast<std::size_t>(i)] = kChords[i];
-    a.beatsPerBar = 4;
+    a.beatsPerBar = app.beatsPerBar;
+    a.rhythm.metronomeOn = app.metronomeOn;
+    a.rhythm.readBox = app.readBox;
     a.writtenUnits = a.drill == td::Drill::Rhythm ? std::vector<int>{0, 1, 16} : std::vector<int>{};
     if (a.drill == td::Drill::Rhythm) app.display.unitMarks = 0x00030007;
     td::followInputSurface(app.display, a.drill, a.mode);
     app.display.notation.notationAnswerOpen = a.mode == td::InputMode::Notation;
+}
+
+td::RhythmPanelContext panelContext() {
+    td::RhythmPanelContext c;
+    c.mode = app.area.mode;
+    c.midiOutput = app.useMidi;
+    c.metronomeOn = app.metronomeOn;
+    c.beatsPerBar = app.beatsPerBar;
+    return c;
+}
+
+// What the trainer would hand to the beat clock; here it is written to the log.
+void applyPanelEvent(const td::RhythmPanelEvent& e) {
+    switch (e.kind) {
+        case td::RhythmPanelEvent::Kind::Tempo:
+            app.sounder.write("tempo " + std::to_string(e.value) + (e.released ? " released" : ""));
+            break;
+        case td::RhythmPanelEvent::Kind::ClickVelocity:
+            app.sounder.write("velocity " + std::to_string(e.value) + (e.released ? " released" : ""));
+            break;
+        case td::RhythmPanelEvent::Kind::Metronome:
+            app.metronomeOn = e.on;
+            app.sounder.write(e.on ? "metronome on" : "metronome off");
+            break;
+        case td::RhythmPanelEvent::Kind::Beats:
+            app.beatsPerBar = e.value;
+            app.sounder.write("beats " + std::to_string(e.value));
+            break;
+        case td::RhythmPanelEvent::Kind::None: break;
+    }
 }
 
 td::SurfaceContext context() {
@@ -109,6 +159,21 @@ void paint(HDC dc) {
     view.testLabelRed = app.testRunning;
     view.slideInstruction = false;
     td::paintMainScreen(dc, app.display, view);
+    if (app.pattern && !app.patternDrawn && app.area.drill == td::Drill::Rhythm && app.area.mode != td::InputMode::Notation) {
+        // four beats of 12 ticks, 9 pixels a tick: a quarter, two eighths, a quarter, four sixteenths
+        std::string steps(48, 'o');
+        for (const int s : {0, 12, 18, 24, 36, 39, 42, 45}) steps[static_cast<std::size_t>(s)] = 'l';
+        td::drawPatternMarkers(dc, app.display, steps, 48, 432 / 48);
+        if (app.readBox) {
+            const int units[] = {0, 1, 0, 2};
+            td::drawReadBox(dc, app.display, app.beatsPerBar, units);
+        }
+        td::drawTapMark(dc, app.display, 200);
+        td::drawTapMark(dc, app.display, 700);  // past the end: drawn at 578
+        const int evaluation[] = {150, 330};
+        td::drawEvaluationMarks(dc, app.display, evaluation);
+        app.patternDrawn = true;
+    }
     for (std::size_t k = 0; k < app.answers.size(); ++k) td::drawAnswerName(dc, app.display, static_cast<int>(k), app.answers[k]);
     if (app.scorePanel) {
         td::ScorePanelView score;
@@ -169,6 +234,15 @@ void press(HWND window, int x, int y, td::MouseButton button) {
                 return;
             }
         }
+        if (app.area.drill == td::Drill::Rhythm) {
+            const auto e = td::rhythmPanelPress(dc.get(), app.display, panelContext(), x, y);
+            applyPanelEvent(e);
+            if (e.handled) return;
+            if (app.area.mode == td::kDrum && td::kDrumPicture.contains(x, y)) {
+                app.sounder.write("tap");  // the trainer takes a click on the drum as a tap
+                return;
+            }
+        }
         if (app.area.drill == td::Drill::Rhythm && app.area.mode == td::InputMode::Notation) {
             if (auto unit = td::rhythmUnitCheckBoxAt(x, y)) {
                 app.display.unitMarks = td::toggleUnitMark(app.display.unitMarks, *unit, app.testRunning);
@@ -203,6 +277,11 @@ void release(HWND window, int x, int y, td::MouseButton button) {
         }
         return;
     }
+    if (app.area.drill == td::Drill::Rhythm && button == td::MouseButton::Left) {
+        const auto e = td::rhythmPanelRelease(dc.get(), app.display, panelContext(), x, y);
+        applyPanelEvent(e);
+        if (e.handled) return;
+    }
     td::surfaceRelease(dc.get(), app.display, context(), x, y, button, app.sounder);
 }
 
@@ -225,9 +304,32 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
                 release(window, x, y, td::MouseButton::Left);
                 return 0;
             }
+            if ((wParam & MK_LBUTTON) && app.area.drill == td::Drill::Rhythm) {
+                const auto e = td::rhythmPanelDrag(dc.get(), app.display, panelContext(), x, y);
+                applyPanelEvent(e);
+                if (e.handled) return 0;
+            }
             td::setCursor(td::surfaceMove(dc.get(), app.display, context(), x, y, app.sounder));
             return 0;
         }
+        case WM_KEYDOWN:
+            if (wParam == 'H' && app.area.drill == td::Drill::Rhythm && app.area.mode == td::kDrum) {
+                common::win::ClientDC dc(window);
+                td::drawDrumHit(dc.get(), app.display, app.drumNote++);
+            } else if (wParam == 'D') {
+                const td::Rect thumb = app.display.rhythmPanel.tempo.thumb();
+                const int grabX = thumb.left + 4, grabY = thumb.top + 10;
+                PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(grabX, grabY));
+                PostMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(grabX, grabY - 20));
+                PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(grabX, grabY - 20));
+            }
+            return 0;
+        case WM_KEYUP:
+            if (wParam == 'H' && app.area.drill == td::Drill::Rhythm && app.area.mode == td::kDrum) {
+                common::win::ClientDC dc(window);
+                td::drawDrumRelease(dc.get(), app.display);
+            }
+            return 0;
         case WM_SETCURSOR:
             if (LOWORD(lParam) == HTCLIENT) return TRUE;  // the mouse move sets it
             break;
@@ -258,11 +360,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         else if (arg == L"nowavein") app.area.waveInPresent = false;
         else if (arg == L"test") app.testRunning = true;
         else if (arg == L"score") app.scorePanel = true;
+        else if (arg == L"midi") app.useMidi = true;
+        else if (arg == L"pattern") app.pattern = true;
+        else if (arg == L"read") app.readBox = true;
         else if (arg.rfind(L"level=", 0) == 0) app.area.level = _wtoi(arg.c_str() + 6);
         else app.modes[static_cast<std::size_t>(app.area.drill)] = parseMode(arg);
     }
     LocalFree(argv);
     app.display.loadPalette(readPalBin());
+    td::startRhythmPanel(app.display.rhythmPanel, 90);
     std::remove("display_window.log");
 
     WNDCLASSW wc{};

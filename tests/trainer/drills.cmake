@@ -17,3 +17,8 @@ if(SUITE_WINDOWS AND TARGET AUDLL)
     set_tests_properties(trainer_drills_clock_tests PROPERTIES WORKING_DIRECTORY ${SUITE_DIST} LABELS wine)
   endif()
 endif()
+
+# Answers through the driver: piano, guitar and staff, and a whole test (needs aurelon30 in dist/).
+if(TARGET aurelon30)
+  suite_wine_test(trainer_answers_wine SCRIPT ${CMAKE_CURRENT_LIST_DIR}/answers_wine_test.sh TIMEOUT 600)
+endif()

@@ -59,8 +59,8 @@ TEST(TestLevelRule, PartOrderNeedsMidiForHarmonicIntervalsAndChords) {
 ChordLibrary smallChordLibrary() {
     ChordLibrary lib;
     for (int k = 0; k < kChordCount; ++k) {
-        lib.piano[static_cast<std::size_t>(k)] = {{60, 4, 3, 0, 0, 0}, "C" + std::to_string(k)};
-        lib.guitar[static_cast<std::size_t>(k)] = {{0, 1, 0, 2, 2, 0}, "G" + std::to_string(k)};
+        lib.piano[static_cast<std::size_t>(k)] = {{60, 4, 3, 0, 0, 0}, std::string(1, 'C').append(std::to_string(k))};
+        lib.guitar[static_cast<std::size_t>(k)] = {{0, 1, 0, 2, 2, 0}, std::string(1, 'G').append(std::to_string(k))};
     }
     return lib;
 }

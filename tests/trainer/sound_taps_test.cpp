@@ -430,6 +430,11 @@ TEST_F(Taps, BeatsPerBarAndTempo) {
     timers.failNext = true;
     clock.metronomeOn.store(1);
     EXPECT_TRUE(setBeatsPerBar(clock, timers, 4, kTickMs).timerFailed);
+    // The panel's beat buttons run from 2 to 7, all the clock's steps hold.
+    for (auto [asked, kept] : {std::pair{1, 2}, {7, 7}, {9, 7}}) {
+        setBeatsPerBar(clock, timers, asked, kTickMs);
+        EXPECT_EQ(clock.beatsPerBar.load(), kept) << asked;
+    }
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "trainer/display/fretboard.h"
 #include "trainer/display/instruction_strip.h"
 #include "trainer/display/keyboard.h"
+#include "trainer/display/rhythm_panel.h"
 #include "trainer/display/rhythm_writer.h"
+#include "trainer/display/score_panel.h"
 #include "trainer/display/screen_layout.h"
 #include "trainer/display/staff.h"
 
@@ -58,6 +60,8 @@ struct DisplayState {
     std::vector<int> givenPitches;           // Notation: notes the program gave, by column
     std::vector<int> answeredPitches;        // Notation: notes answered right, by column
     std::vector<int> writtenUnits;           // the rhythm writer's answer row
+    RhythmPanelState rhythmPanel;            // the rhythm drill's sliders, held control, sticks, tap line
+    std::optional<ScorePanelView> scorePanel;  // shown over the screen while it is set and busy
 
     // Loads paletteColours from the bytes of pal.bin (a short block leaves black entries).
     void loadPalette(std::span<const std::uint8_t> palBin) { colours.palette = paletteFromPalBin(palBin); }

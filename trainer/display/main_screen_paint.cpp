@@ -2,6 +2,7 @@
 
 #include "trainer/display/fretboard_paint.h"
 #include "trainer/display/keyboard_paint.h"
+#include "trainer/display/rhythm_panel_paint.h"
 #include "trainer/display/rhythm_writer_paint.h"
 #include "trainer/display/staff_paint.h"
 
@@ -162,6 +163,10 @@ void inputSurface(const Painter& p, HDC dc, DisplayState& state, const DrillArea
     const bool nameMode = v.mode == InputMode::Name;
     if (v.drill == Drill::Rhythm) {
         if (v.mode == InputMode::Notation) drawRhythmWriter(p, state.unitMarks, v.beatsPerBar, v.writtenUnits);
+        RhythmPanelView panel = v.rhythm;
+        panel.mode = v.mode;
+        panel.beatsPerBar = v.beatsPerBar;
+        drawRhythmPanel(dc, state, panel);
         if (v.drawOtherSurfaces) v.drawOtherSurfaces(dc);
         return;
     }

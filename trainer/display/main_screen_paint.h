@@ -22,6 +22,7 @@
 #include "trainer/display/canvas.h"
 #include "trainer/display/display_state.h"
 #include "trainer/display/name_buttons_paint.h"
+#include "trainer/display/rhythm_panel.h"
 #include "trainer/display/score_panel.h"
 
 #include <array>
@@ -65,12 +66,14 @@ struct DrillAreaView {
     // Name input.
     NameListView names;
 
-    // Rhythm drill, Notation input.
+    // Rhythm drill: the beats per bar (the beat buttons, the Notation input's measure box) and the
+    // rest of the rhythm panel (rhythm_panel.h; its mode and beats are taken from here).
     int beatsPerBar = 4;
+    RhythmPanelView rhythm;
     std::vector<int> writtenUnits;
 
-    // The surfaces other parts of the program draw (the microphone panel, the drum, the rhythm
-    // drill's sliders and metronome controls): called at their place in the order.
+    // The surfaces other parts of the program draw (the microphone panel, the rhythm drill's
+    // microphone controls): called at their place in the order.
     std::function<void(HDC)> drawOtherSurfaces;
 };
 
@@ -106,15 +109,6 @@ void showInstruction(HDC dc, DisplayState& state, const InstructionContext& cont
                      bool slide = true);
 
 // The score panel ("SHOW").
-struct ScorePanelView {
-    std::array<std::uint16_t, kScoreRows> correct{};
-    std::array<std::uint16_t, kScoreRows> wrong{};
-    std::array<std::uint16_t, kScoreRows> lastTestLevels{3, 3, 3, 3, 3};
-    // The current question's answer on the top line: melody note names, rhythm units, or a text.
-    std::vector<std::string> melodyNames;
-    std::vector<int> rhythmUnits;
-    std::string answerText;
-};
 void drawScorePanel(HDC dc, const DisplayState& state, const ScorePanelView& view);
 
 // Draws the pressed or released "Continue" look; the press itself is hit-tested with

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace trainer::display {
 
@@ -39,5 +40,16 @@ struct ScorePanelLayout {
     Rect rhythmUnit(int k) const { return Rect::xywh(panel.left + 70 + 48 * k, panel.top + 7, 33, 30); }
 };
 ScorePanelLayout scorePanelLayout(const Rect& client = kClientRect);
+
+// What the panel shows.
+struct ScorePanelView {
+    std::array<std::uint16_t, kScoreRows> correct{};
+    std::array<std::uint16_t, kScoreRows> wrong{};
+    std::array<std::uint16_t, kScoreRows> lastTestLevels{3, 3, 3, 3, 3};
+    // The current question's answer on the top line: melody note names, rhythm units, or a text.
+    std::vector<std::string> melodyNames;
+    std::vector<int> rhythmUnits;
+    std::string answerText;
+};
 
 }  // namespace trainer::display

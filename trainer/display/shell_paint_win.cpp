@@ -54,6 +54,13 @@ display::MainScreenView display::mainScreenView(const TrainerState& s) {
     a.givenPitches = d.givenPitches;
     a.answeredPitches = d.answeredPitches;
     a.writtenUnits = d.writtenUnits;
+    // The rhythm panel: the clock's switches as the BeatBlock holds them; the sliders are the
+    // display's own.
+    const auto& clock = s.beatBlock;
+    a.beatsPerBar = display::clampBeatsPerBar(clock.beatsPerBar.load());
+    a.rhythm.metronomeOn = clock.metronomeOn.load() != 0;
+    a.rhythm.readBox = s.config.rhythmRead != 0 || (s.config.rhythmRepeatSteadily != 0 && s.config.rhythmMuted != 0);
+    a.rhythm.tapLineShown = s.busy == 0;
     return view;
 }
 
@@ -65,12 +72,16 @@ void paintMainScreen(HDC dc, const TrainerState& s) {
         return;
     }
     auto& display = *s.display;
+    // The click-volume slider starts at the configured velocity (once: then it stays where the
+    // student puts it, as the tempo slider does).
+    display::ensureRhythmPanelStarted(display.rhythmPanel, s.config.rhythmPanelSlider);
     const auto view = display::mainScreenView(s);
     display::followInputSurface(display, view.area.drill, view.area.mode);
     if (view.area.drill == DrillType::Rhythm && view.area.mode == InputMode::Notation)
         display.unitMarks = static_cast<display::UnitMarks>(s.config.rhythmUnitMask[static_cast<std::size_t>(view.area.level)]) &
                             display::kAllUnits;
     display::paintMainScreen(dc, display, view);
+    if (s.busy && display.scorePanel) display::drawScorePanel(dc, display, *display.scorePanel);
 }
 
 }  // namespace trainer

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "common/win/wide_text.h"
+#include "trainer/drills/rhythm_entries_win.h"
 #include "trainer/sound/note_output.h"
 
 #if defined(TRAINER_DRILLS_HAVE_DISPLAY)
 #include "trainer/display/main_screen_paint.h"
+#include "trainer/display/surface_input_win.h"
 #endif
 
 namespace trainer::drills {
@@ -55,6 +57,33 @@ void WindowScreen::clearWrittenAnswer() {
 
 void WindowScreen::notice(std::string_view text) {
     MessageBoxW(window(), common::win::widenUtf8(std::string(text)).c_str(), L"Aurelon", MB_OK | MB_ICONINFORMATION);
+}
+
+void WindowScreen::forgetAnswer() {
+#if defined(TRAINER_DRILLS_HAVE_DISPLAY)
+    if (!s_.display) return;
+    auto& d = *s_.display;
+    d.enteredNames.clear();
+    d.answeredPitches.clear();
+    d.writtenUnits.clear();
+    if (d.markers.empty()) return;
+    if (HDC dc = GetDC(window())) {
+        display::eraseMarkers(dc, d, s_.currentMode());
+        ReleaseDC(window(), dc);
+    }
+    d.markers.clear();
+#endif
+}
+
+void WindowScreen::questionReady(DrillType drill) {
+    if (drill == DrillType::Rhythm) {
+        rhythmQuestionAsked(s_);
+        return;
+    }
+#if defined(TRAINER_DRILLS_HAVE_DISPLAY)
+    // The staff takes notes for this question from now on.
+    if (s_.display && s_.currentMode() == InputMode::Notation) s_.display->notation.notationAnswerOpen = true;
+#endif
 }
 
 void ProgramDevices::closeMicrophone() { if (g_program) g_program->actions.closeMicrophone(); }

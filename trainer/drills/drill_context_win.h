@@ -32,6 +32,8 @@ public:
     void drawQuestionMark(bool white) override;
     void clearWrittenAnswer() override;
     void notice(std::string_view text) override;
+    void forgetAnswer() override;
+    void questionReady(DrillType drill) override;
 
 private:
     TrainerState& s_;

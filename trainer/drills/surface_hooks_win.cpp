@@ -7,18 +7,21 @@
 #include <windows.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "trainer/drills/answer_entries_win.h"
 #include "trainer/drills/drill_context_win.h"
 #include "trainer/drills/drill_tables.h"
 #include "trainer/drills/name_examples.h"
+#include "trainer/drills/rhythm_entries_win.h"
 #include "trainer/shell/drill_hooks.h"
 #include "trainer/sound/note_output.h"
 
 #include "trainer/display/canvas.h"
 #include "trainer/display/name_buttons.h"
 #include "trainer/display/name_buttons_paint.h"
+#include "trainer/display/rhythm_panel_input_win.h"
 #include "trainer/display/rhythm_writer.h"
 #include "trainer/display/rhythm_writer_paint.h"
 #include "trainer/display/surface_input_win.h"
@@ -52,6 +55,8 @@ private:
 // What the mouse holds between a press and its release.
 struct Held {
     std::optional<int> answerPitch;  // right button on a key or fret: answered at the release
+    std::uint32_t answerQuestion = 0;  // ... for the question asked when it was pressed
+    bool rhythmUnitAnswered = false;   // a rhythm unit was answered with the right button
     std::optional<int> nameItem;     // a name drawn pressed
     std::vector<int> exampleNotes;   // the name's example, sounding until the release
 };
@@ -215,8 +220,12 @@ void pressRhythmWriter(TrainerState& s, int x, int y, bool right) {
     const display::UnitMarks marks = unitMarks(s);
     if (auto unit = display::rhythmUnitButtonAt(x, y)) {
         if (!display::unitMarked(marks, *unit)) return;
-        if (right) answerRhythmUnit(s, *unit);
-        else playUnit(s, *unit);
+        if (right) {
+            answerRhythmUnit(s, *unit);
+            g_held.rhythmUnitAnswered = true;
+        } else {
+            playUnit(s, *unit);
+        }
         return;
     }
     if (right) return;
@@ -232,6 +241,33 @@ void pressRhythmWriter(TrainerState& s, int x, int y, bool right) {
     display::drawRhythmUnitButtons(p, changed);
 }
 
+// ---- the rhythm panel (Drum and Microphone inputs) ---------------------------------------------
+
+enum class PanelMouse { Press, Drag, Release };
+
+void rhythmPanelMouse(TrainerState& s, int x, int y, PanelMouse what) {
+    display::RhythmPanelContext context;
+    context.metronomeOn = s.beatBlock.metronomeOn.load() != 0;
+    context.midiOutput = s.noteOutput && s.noteOutput->useMidi != 0;
+    context.beatsPerBar = s.beatBlock.beatsPerBar.load();
+    context.mode = s.currentMode();
+    display::RhythmPanelEvent event;
+    {
+        WindowDc dc(windowOf(s));
+        switch (what) {
+        case PanelMouse::Press: event = display::rhythmPanelPress(dc.get(), *s.display, context, x, y); break;
+        case PanelMouse::Drag: event = display::rhythmPanelDrag(dc.get(), *s.display, context, x, y); break;
+        case PanelMouse::Release: event = display::rhythmPanelRelease(dc.get(), *s.display, context, x, y); break;
+        }
+    }
+    // A click on the drum is a tap.
+    if (what == PanelMouse::Press && !event.handled && s.currentMode() == kDrum && display::kDrumPicture.contains(x, y)) {
+        tap(s);
+        return;
+    }
+    rhythmPanelEvent(s, event);
+}
+
 }  // namespace
 
 void surfacePress(TrainerState& s, int x, int y, bool right) {
@@ -239,6 +275,7 @@ void surfacePress(TrainerState& s, int x, int y, bool right) {
     const InputMode mode = s.currentMode();
     if (s.drillType == DrillType::Rhythm) {
         if (mode == InputMode::Notation) pressRhythmWriter(s, x, y, right);
+        else if (!right) rhythmPanelMouse(s, x, y, PanelMouse::Press);
         return;
     }
     if (mode == InputMode::Name) {
@@ -254,13 +291,21 @@ void surfacePress(TrainerState& s, int x, int y, bool right) {
     }
     if (!result.submitPitch) return;
     // The staff answers at the press; a key or fret when the button comes up.
-    if (mode == InputMode::Notation) answerPitch(s, *result.submitPitch);
-    else g_held.answerPitch = result.submitPitch;
+    if (mode == InputMode::Notation) {
+        answerPitch(s, *result.submitPitch);
+    } else {
+        g_held.answerPitch = result.submitPitch;
+        g_held.answerQuestion = currentQuestion();
+    }
 }
 
 void surfaceMove(TrainerState& s, int x, int y, WPARAM keys) {
     if (!s.display || s.busy) return;
     if (s.currentMode() == InputMode::Name && s.drillType != DrillType::Rhythm) return;
+    if (s.drillType == DrillType::Rhythm && s.currentMode() != InputMode::Notation) {
+        if (keys & MK_LBUTTON) rhythmPanelMouse(s, x, y, PanelMouse::Drag);
+        return;
+    }
     ProgramSounder sounder(s);
     const auto context = surfaceContext(s);
     WindowDc dc(windowOf(s));
@@ -278,13 +323,21 @@ void surfaceRelease(TrainerState& s, int x, int y, bool right) {
         releaseName(s);
         return;
     }
+    if (s.drillType == DrillType::Rhythm) {
+        if (s.currentMode() != InputMode::Notation) {
+            if (!right) rhythmPanelMouse(s, x, y, PanelMouse::Release);
+        } else if (right && std::exchange(g_held.rhythmUnitAnswered, false)) {
+            rhythmUnitReleased(s);
+        }
+        return;
+    }
     ProgramSounder sounder(s);
     {
         WindowDc dc(windowOf(s));
         display::surfaceRelease(dc.get(), *s.display, surfaceContext(s), x, y,
                                 right ? MouseButton::Right : MouseButton::Left, sounder);
     }
-    if (right && g_held.answerPitch) answerPitch(s, *std::exchange(g_held.answerPitch, std::nullopt));
+    if (right && g_held.answerPitch) answerPitch(s, *std::exchange(g_held.answerPitch, std::nullopt), g_held.answerQuestion);
 }
 
 }  // namespace trainer::drills

@@ -152,8 +152,7 @@ void finishDeviceSetup(TrainerProgram& p) {
     }
     // MIDI in: the device list, then the configured device.
     s.midiInDevices = p.midiIn.buildList();
-    const auto devices = static_cast<std::int32_t>(s.midiInDevices.size()) - 1;
-    if (devices > 0 && s.config.midiInDevice > devices - 1) s.config.midiInDevice = devices - 1;
+    s.config.midiInDevice = sound::clampedMidiInDevice(s.config.midiInDevice, s.midiInDevices.size() - 1);
     p.actions.openMidiIn();
     if (s.usesMicrophone()) p.actions.openMicrophone();
     s.firstPaintDone = true;

@@ -282,26 +282,55 @@ def intro_keyboard():
 
 
 def drum_picture():
-    """112, 143 x 83: the snare drum of the rhythm drill."""
+    """112, 143 x 83: the snare drum of the rhythm drill, seen a little from above: a white head in
+    its chrome hoop, a red lacquered shell with tension rods, and the lower hoop, on its shadow."""
     c = Canvas(143, 83, BACKGROUND, ss=2)
-    cx = 71.5
-    c.ellipse(cx + 4, 74, 64, 7, mix(BACKGROUND, (30, 30, 36), 0.55))
-    shell = lambda x, y: _at([(0, (120, 16, 18)), (0.3, (214, 60, 52)), (0.45, (246, 150, 140)),
-                              (0.6, (200, 44, 40)), (1, (90, 10, 12))], (x - 6) / 131)
-    c.fill([(6, 22), (137, 22), (137, 66), (6, 66)], shell)
-    c.ellipse(cx, 66, 65.5, 9, shell)
-    chrome = lambda x, y: _at([(0, (120, 124, 136)), (0.35, (250, 250, 252)), (0.5, (170, 176, 188)),
-                               (0.8, (236, 238, 244)), (1, (110, 114, 126))], (x - 4) / 135)
-    c.fill([(4, 60), (139, 60), (139, 66), (4, 66)], chrome)
-    c.ellipse(cx, 66, 67.5, 9.5, chrome)
-    c.ellipse(cx, 64.5, 65.5, 8, shell)
-    c.fill([(4, 20), (139, 20), (139, 27), (4, 27)], chrome)
-    c.ellipse(cx, 27, 67.5, 9.5, chrome)
-    c.ellipse(cx, 20, 67.5, 12.5, chrome)
-    c.ellipse(cx, 20, 63.5, 10, radial(cx - 20, 14, 70, [(0, (255, 255, 250)), (1, (218, 214, 200))]))
-    for x in range(14, 135, 17):
-        c.rect(x - 1.2, 28, x + 1.2, 59, chrome)
-        c.fill(rounded_rect_points(x - 3, 38, x + 3, 48, 1.5), chrome)
+    cx, rx, ry = 71.5, 66.0, 10.5
+    top, bottom = 21.0, 58.0          # centre lines of the upper and lower rims
+
+    def rim_y(x, centre):
+        """The front edge of a rim ellipse at x."""
+        t = (x - cx) / rx
+        return centre + ry * math.sqrt(max(0.0, 1 - t * t))
+
+    def across(stops, x0=cx - rx - 2, x1=cx + rx + 2):
+        return lambda x, y: _at(stops, (x - x0) / (x1 - x0))
+
+    shell = across([(0, (96, 10, 14)), (0.22, (186, 34, 34)), (0.4, (236, 104, 96)), (0.47, (252, 186, 176)),
+                    (0.55, (214, 58, 52)), (0.8, (150, 20, 24)), (1, (70, 6, 10))])
+    chrome = across([(0, (96, 100, 112)), (0.3, (246, 247, 250)), (0.45, (168, 174, 186)), (0.62, (236, 238, 244)),
+                     (0.85, (150, 154, 166)), (1, (86, 90, 102))])
+    dark_chrome = across([(0, (70, 74, 86)), (0.3, (196, 198, 206)), (0.5, (120, 126, 138)), (1, (60, 64, 76))])
+
+    # the shadow on the floor
+    c.ellipse(cx + 3, 74.5, rx - 1, 7, mix(BACKGROUND, (30, 30, 36), 0.5))
+    # the lower hoop, then the shell over all of it but the hoop's band
+    c.fill([(cx - rx - 1.5, bottom - 1), (cx + rx + 1.5, bottom - 1), (cx + rx + 1.5, bottom + 6), (cx - rx - 1.5, bottom + 6)], chrome)
+    c.ellipse(cx, bottom + 6, rx + 1.5, ry + 0.5, chrome)
+    c.ellipse(cx, bottom + 6.5, rx + 1.5, ry + 0.5, dark_chrome)
+    c.ellipse(cx, bottom + 5.5, rx + 1.5, ry + 0.2, chrome)
+    c.fill([(cx - rx, top), (cx + rx, top), (cx + rx, bottom - 1), (cx - rx, bottom - 1)], shell)
+    c.ellipse(cx, bottom - 1, rx, ry, shell)
+    # a dark seam where the shell meets the lower hoop
+    seam = [(x / 2, rim_y(x / 2, bottom - 1)) for x in range(int((cx - rx) * 2), int((cx + rx) * 2) + 1)]
+    c.stroke(seam, 0.8, (60, 8, 10), round_caps=False)
+    # the upper hoop around the head
+    c.fill([(cx - rx - 1.5, top), (cx + rx + 1.5, top), (cx + rx + 1.5, top + 6), (cx - rx - 1.5, top + 6)], chrome)
+    c.ellipse(cx, top + 6, rx + 1.5, ry + 0.5, dark_chrome)
+    c.ellipse(cx, top + 5.5, rx + 1.5, ry + 0.3, chrome)
+    c.ellipse(cx, top, rx + 1.5, ry + 2, chrome)
+    # the head: white skin, lit from the upper left, with a faint darker ring at its edge
+    c.ellipse(cx, top, rx - 2.5, ry - 0.5, (196, 192, 180))
+    c.ellipse(cx, top + 0.3, rx - 3.5, ry - 1.3, radial(cx - 22, top - 4, 80, [(0, (255, 255, 252)), (0.6, (238, 236, 228)),
+                                                                            (1, (212, 208, 196))]))
+    # tension rods from hoop to hoop, with a lug half way
+    for x in range(15, 130, 14):
+        y0, y1 = rim_y(x, top) + 6, rim_y(x, bottom) - 1
+        c.rect(x - 0.9, y0, x + 0.9, y1, dark_chrome)
+        c.rect(x - 0.5, y0, x + 0.3, y1, chrome)
+        mid = (y0 + y1) / 2
+        c.fill(rounded_rect_points(x - 2.8, mid - 5.5, x + 2.8, mid + 5.5, 2.2), dark_chrome)
+        c.fill(rounded_rect_points(x - 2.2, mid - 5, x + 1.8, mid + 4.5, 1.8), chrome)
     return finish(c, [BACKGROUND])
 
 

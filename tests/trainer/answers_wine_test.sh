@@ -1,0 +1,154 @@
+# The ear trainer answered through the driver, as a student would. The configuration is the shipped
+# default with auto-start and the voice comments off, so a result stays on the answer line and no
+# comment has to be waited for.
+#
+#   1. A one-note melody on the piano: every key is tried with the right button until one is right;
+#      each wrong key shows "WRONG!" (dark red), the right one "Correct!" (teal), and a key after the
+#      completed melody gives no feedback. The same on the guitar's frets after "N E W".
+#   2. Notation: a left press on the staff draws the note at the band pressed.
+#   3. The test, answered wrong throughout with Enter and the interval keys: it runs melody, rhythm
+#      and melodic intervals (no MIDI device here, so the speaker ends it there), shows the score
+#      panel, and leaves test.t30 with rhythm at "Beginner" (6) and chords at 3; saved and started
+#      again, the trainer shows the rhythm drill at that level.
+
+T="AURELON 3.0"
+STRIP=afaeba         # fixedColours[8]: level cells and tabs not chosen
+TEAL=008080
+DARK_RED=c00000
+LINE=(112 306 210 32)  # the answer line
+
+pixel() { drv pixel "$T" "$1" "$2"; }
+line_count() { drv count-colour "$T" "${LINE[@]}" "$1"; }
+# Two bytes (little-endian) of a file at an offset.
+put_u16() { printf "\\x$(printf %02x $(($2 & 255)))\\x$(printf %02x $(($2 >> 8)))" | dd of="$1" bs=1 seek="$3" conv=notrunc status=none; }
+u16_at() { od -An -tu2 -j "$2" -N2 "$1" | tr -d ' '; }
+
+start_trainer() {
+    start_program aurelon30.exe
+    # Without a MIDI device the trainer says so before its window shows.
+    for _ in 1 2 3; do
+        drv msgbox 4000 >/dev/null || break
+        drv answer OK 4000
+    done
+    drv wait-window "$T" 20000 >/dev/null
+    # The first paint runs its intro and first question; the instruction strip is black after it.
+    wait_until 20 test "$(pixel 110 360)" = 000000
+}
+
+level_chosen() { test "$(pixel 16 $((304 + 16 * $1 + 4)))" != $STRIP; }
+
+# Client coordinates of a key of the melody drill's keyboard (C3 = 48 .. E5 = 76): white keys 24
+# pixels wide from x 144, pressed below the black keys; black keys on the boundary, high up.
+key_xy() {
+    local pitch=$1 octave=$(((($1 - 48)) / 12)) pc=$((($1 - 48) % 12))
+    local -a white=(0 -1 1 -1 2 3 -1 4 -1 5 -1 6)
+    if ((white[pc] >= 0)); then
+        echo "$((144 + 24 * (7 * octave + white[pc]) + 12)) 250"
+    else
+        echo "$((144 + 24 * (7 * octave + white[pc - 1] + 1))) 200"
+    fi
+}
+
+# Client coordinates of a fret: strings 20 pixels apart from y 154 (0 = high E); the open string's
+# cell left of the nut, fret k 45 - 2(k - 1) pixels wide from x 163.
+fret_xy() {
+    local string=$1 fret=$2 x=141 start=163 k
+    for ((k = 1; k <= fret; k++)); do
+        x=$((start + (45 - 2 * (k - 1)) / 2 + 1))
+        start=$((start + 45 - 2 * (k - 1)))
+    done
+    echo "$x $((154 + 20 * string + 10))"
+}
+
+# Right-clicks each position until "Correct!" shows; fails when none was right or a wrong one did
+# not say so.
+answer_by_trying() {
+    local what=$1 xy
+    shift
+    for xy in "$@"; do
+        drv click "$T" ${xy% *} ${xy#* } right
+        if (($(line_count $TEAL) > 0)); then
+            echo "$what: right at $xy"
+            return 0
+        fi
+        (($(line_count $DARK_RED) > 0)) || fail "$what: a wrong answer at $xy shows no WRONG!"
+    done
+    fail "$what: no key or fret was right"
+}
+
+# --- the fixture configuration ----------------------------------------------------------------
+put_u16 default.c31 0 282   # auto-start off
+put_u16 default.c31 0 328   # voice comments off
+start_trainer
+shot "$T" melody-question
+
+# --- 1. a melody answered on the keyboard, then on the fretboard --------------------------------
+keys=()
+for pitch in $(seq 48 76); do keys+=("$(key_xy $pitch)"); done
+answer_by_trying "piano" "${keys[@]}"
+shot "$T" melody-piano-correct
+drv click "$T" ${keys[0]% *} ${keys[0]#* } right
+drv click "$T" ${keys[1]% *} ${keys[1]#* } right
+expect_eq "no feedback after the melody is complete" 0 "$(line_count $DARK_RED)"
+(($(line_count $TEAL) > 0)) || fail "the result of the completed melody stays on the answer line"
+
+drv click "$T" 461 330   # Guitar
+drv click "$T" 52 60     # N E W
+frets=()
+for f in $(seq 0 12); do frets+=("$(fret_xy 5 $f)"); done   # low E: 40 .. 52
+for f in $(seq 3 12); do frets+=("$(fret_xy 3 $f)"); done   # D: 53 .. 62
+for f in $(seq 4 12); do frets+=("$(fret_xy 1 $f)"); done   # B: 63 .. 71
+for f in $(seq 8 12); do frets+=("$(fret_xy 0 $f)"); done   # high E: 72 .. 76
+answer_by_trying "guitar" "${frets[@]}"
+shot "$T" melody-guitar-correct
+
+# --- 2. a note placed on the staff ---------------------------------------------------------------
+drv click "$T" 535 330   # Notation
+STAFF=c2bcab   # fixedColours[14]: the staff panel
+before=$(drv count-colour "$T" 150 75 400 165 $STAFF)
+drv click "$T" 360 160 left
+after=$(drv count-colour "$T" 150 75 400 165 $STAFF)
+((after < before - 40)) || fail "a press on the staff drew no note ($before -> $after panel pixels)"
+shot "$T" melody-notation-placed
+drv click "$T" 405 330   # back to Piano
+
+# --- 3. the test -------------------------------------------------------------------------------
+tab_chosen() { test "$(pixel "$1" 22)" != $STRIP; }
+drv click "$T" 52 200    # T E S T
+for ((i = 0; i < 20; i++)); do tab_chosen 285 && break; drv key "$T" 13; done
+tab_chosen 285 || fail "the melody part of the test did not end"
+for ((i = 0; i < 20; i++)); do tab_chosen 405 && break; drv key "$T" 13; done
+tab_chosen 405 || fail "the rhythm part of the test did not end"
+# Melodic intervals by name (keys 2 .. 8) until the score panel (fixedColours[4]) covers the screen.
+panel_up() { test "$(drv count-colour "$T" 55 200 40 20 9e9faa)" = 800; }
+for ((i = 0; i < 20; i++)); do panel_up && break; drv key "$T" 50; done
+panel_up || fail "the test did not end with the score panel"
+shot "$T" test-score-panel
+drv click "$T" 300 333   # Continue
+
+drv close "$T"
+expect_contains "close question after the test" "Save the new configuration?" "$(drv msgbox 10000)"
+drv answer Yes
+drv wait-window "Save As" 20000
+drv chars "Save As" "tested"
+drv key "Save As" 13
+wait_until 20 test -s tested.c31
+drv wait-gone "$T" 20000
+wait_exit "$PROGRAM_PID" 30
+
+expect_eq "test.t30 size" 10 "$(stat -c %s test.t30)"
+expect_eq "rhythm's last-test level" 6 "$(u16_at test.t30 2)"
+expect_eq "harmonic intervals keep their level (no harmonic part on the speaker)" 3 "$(u16_at test.t30 6)"
+expect_eq "chords' last-test level" 3 "$(u16_at test.t30 8)"
+for offset in 0 4; do
+    level=$(u16_at test.t30 $offset)
+    ((level >= 0 && level <= 6)) || fail "last-test level at $offset is $level"
+done
+
+# --- the restart shows them ------------------------------------------------------------------------
+start_trainer
+drv click "$T" 285 28    # the rhythm drill
+wait_until 10 level_chosen 6
+shot "$T" restarted-rhythm
+level_chosen 3 && fail "the rhythm drill still shows the default level after the test"
+true
