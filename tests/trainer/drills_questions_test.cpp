@@ -178,3 +178,34 @@ TEST(NewQuestion, IntervalsWritePromptAndReplayWithTheRememberedProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MelodyNameSelection, StartsAsTheLevelsScaleAndHoldsUntilTheLevelOrDrillChanges) {
+    TrainerState state;
+    state.scales = defaultScales();
+    state.config.melodyScale[3] = 0;
+    state.config.melodyScale[4] = 1;
+    DrillEngine engine;
+    const auto scale = [&](int k) { return static_cast<std::uint16_t>(state.scales[static_cast<std::size_t>(k)].pitchClasses & 0x0FFF); };
+
+    followMelodyNameSelection(engine, state);
+    EXPECT_EQ(engine.melodyNameMask, scale(0)) << "the first melody question";
+    engine.melodyNameMask = 0x0005;  // chosen on the name buttons
+    followMelodyNameSelection(engine, state);
+    EXPECT_EQ(engine.melodyNameMask, 0x0005) << "N E W keeps the choice";
+
+    state.levels[0] = 4;  // the melody's level slot
+    followMelodyNameSelection(engine, state);
+    EXPECT_EQ(engine.melodyNameMask, scale(1)) << "a level change";
+
+    engine.melodyNameMask = 0x0005;
+    state.drillType = DrillType::Chords;
+    followMelodyNameSelection(engine, state);
+    EXPECT_EQ(engine.melodyNameMask, 0x0005) << "other drills leave it";
+    state.drillType = DrillType::Melody;
+    followMelodyNameSelection(engine, state);
+    EXPECT_EQ(engine.melodyNameMask, scale(1)) << "back in the melody drill";
+}
+
+}  // namespace

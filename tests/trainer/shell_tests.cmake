@@ -6,6 +6,7 @@ suite_test(trainer_shell_tests
     ${CMAKE_CURRENT_LIST_DIR}/shell_text_list_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_files_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell_logic_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shell_live_selections_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sound_note_output_test.cpp
   LIBS trainer_shell_core trainer_sound_core common_core)
 

@@ -57,6 +57,7 @@ struct DisplayState {
     std::uint16_t melodyNameMask = 0x0FFF;   // pitch classes of the melody's Name input
     // What the answers so far show in the drill area (kept by the answer side, drawn on repaint):
     std::vector<std::string> enteredNames;   // the answer-name box
+    std::string title;                       // the question's instruction on the title line
     std::vector<int> givenPitches;           // Notation: notes the program gave, by column
     std::vector<int> answeredPitches;        // Notation: notes answered right, by column
     std::vector<int> writtenUnits;           // the rhythm writer's answer row

@@ -36,10 +36,9 @@ display::MainScreenView display::mainScreenView(const TrainerState& s) {
     switch (a.drill) {
         case DrillType::Melody: a.names.selection = s.display->melodyNameMask; break;
         case DrillType::Intervals:
-            a.names.selection = s.intervalKind == IntervalKind::Melodic ? s.config.melodicIntervalMask[l]
-                                                                         : s.config.harmonicIntervalMask[l];
+            a.names.selection = liveIntervalMask(s.selections, s.config, s.intervalKind == IntervalKind::Harmonic, l);
             break;
-        case DrillType::Chords: a.names.selection = static_cast<std::uint32_t>(s.config.chordMask[l]); break;
+        case DrillType::Chords: a.names.selection = liveChordMask(s.selections, s.config, l); break;
         case DrillType::Rhythm: break;
     }
     const auto& chords = a.mode == InputMode::Guitar ? s.chords.guitar : s.chords.piano;
@@ -52,6 +51,7 @@ display::MainScreenView display::mainScreenView(const TrainerState& s) {
     a.hints = d.hints;
     a.enteredNames = d.enteredNames;
     a.givenPitches = d.givenPitches;
+    a.title = d.title;
     a.answeredPitches = d.answeredPitches;
     a.writtenUnits = d.writtenUnits;
     // The rhythm panel: the clock's switches as the BeatBlock holds them; the sliders are the

@@ -9,6 +9,8 @@
 
 #if defined(TRAINER_DRILLS_HAVE_DISPLAY)
 #include "trainer/display/main_screen_paint.h"
+#include "trainer/display/staff_paint.h"
+#include "trainer/drills/answer_grading.h"
 #include "trainer/display/surface_input_win.h"
 #endif
 
@@ -21,19 +23,6 @@ void NoteOutputSound::pause(std::uint32_t ms) {
     else Sleep(ms);
 }
 void NoteOutputSound::setCurrentNote(std::uint16_t note) { if (out_) out_->currentNote = note; }
-
-void WindowScreen::showPrompt(const std::string& text, bool melodicKind) {
-#if defined(TRAINER_DRILLS_HAVE_DISPLAY)
-    if (!s_.display) return;
-    HDC dc = GetDC(window());
-    if (!dc) return;
-    display::drawTitleLine(dc, *s_.display, text, melodicKind);
-    ReleaseDC(window(), dc);
-#else
-    (void)text;
-    (void)melodicKind;
-#endif
-}
 
 void WindowScreen::drawQuestionMark(bool white) {
 #if defined(TRAINER_DRILLS_HAVE_DISPLAY)
@@ -63,9 +52,11 @@ void WindowScreen::forgetAnswer() {
 #if defined(TRAINER_DRILLS_HAVE_DISPLAY)
     if (!s_.display) return;
     auto& d = *s_.display;
+    d.melodyNameMask = drillEngine().melodyNameMask;
     d.enteredNames.clear();
     d.answeredPitches.clear();
     d.writtenUnits.clear();
+    d.givenPitches.clear();
     if (d.markers.empty()) return;
     if (HDC dc = GetDC(window())) {
         display::eraseMarkers(dc, d, s_.currentMode());
@@ -81,8 +72,39 @@ void WindowScreen::questionReady(DrillType drill) {
         return;
     }
 #if defined(TRAINER_DRILLS_HAVE_DISPLAY)
-    // The staff takes notes for this question from now on.
-    if (s_.display && s_.currentMode() == InputMode::Notation) s_.display->notation.notationAnswerOpen = true;
+    if (!s_.display || s_.currentMode() != InputMode::Notation) return;
+    auto& d = *s_.display;
+    // The staff takes notes for this question from now on, beside the note the question gave.
+    d.notation.notationAnswerOpen = true;
+    d.givenPitches.clear();
+    const DrillEngine& e = drillEngine();
+    const bool chordGiven = drill == DrillType::Chords && s_.chordArpeggio;
+    if (drill == DrillType::Intervals && s_.intervalKind == IntervalKind::Melodic && e.melodic.valid)
+        d.givenPitches.push_back(e.melodic.first);
+    else if (chordGiven && e.chord.valid)
+        if (const int given = givenChordNote(e.chord.notes, s_.config.chordMelodyVoice != 0); given >= 0)
+            d.givenPitches.push_back(given);
+    if (d.givenPitches.empty()) return;
+    if (HDC dc = GetDC(window())) {
+        const auto accidentals = s_.config.flats ? display::Accidentals::Flats : display::Accidentals::Sharps;
+        display::drawGivenNote(display::Painter(dc, d.colours), d.givenPitches.front(), accidentals, 0, chordGiven);
+        ReleaseDC(window(), dc);
+    }
+#endif
+}
+
+void WindowScreen::showPrompt(const std::string& text, bool melodicKind) {
+#if defined(TRAINER_DRILLS_HAVE_DISPLAY)
+    if (!s_.display) return;
+    // Kept, so that a repaint writes it again.
+    s_.display->title = text;
+    HDC dc = GetDC(window());
+    if (!dc) return;
+    display::drawTitleLine(dc, *s_.display, text, melodicKind);
+    ReleaseDC(window(), dc);
+#else
+    (void)text;
+    (void)melodicKind;
 #endif
 }
 

@@ -193,12 +193,14 @@ bool newInterval(DrillContext& c) {
     const TrainerState& s = c.state;
     const int level = levelOf(s);
     const bool harmonic = s.intervalKind == IntervalKind::Harmonic;
-    const ConfigBlock& masks = testRunning(s) ? defaultConfig() : s.config;
     const auto li = static_cast<std::size_t>(level);
+    const ConfigBlock& test = defaultConfig();
     IntervalRequest r;
     r.level = level;
     r.harmonic = harmonic;
-    r.mask = static_cast<std::uint16_t>((harmonic ? masks.harmonicIntervalMask[li] : masks.melodicIntervalMask[li]) & 0x0FFF);
+    r.mask = static_cast<std::uint16_t>((testRunning(s) ? (harmonic ? test.harmonicIntervalMask[li] : test.melodicIntervalMask[li])
+                                                        : liveIntervalMask(s.selections, s.config, harmonic, li)) &
+                                        0x0FFF);
     r.firstNote = s.config.intervalFirstNote[li];
     r.direction = s.config.intervalDirection[li];
     r.mode = s.currentMode();
@@ -246,10 +248,11 @@ ChordPlayback chordPlayback(const TrainerState& s, int level, bool replay) {
 bool newChord(DrillContext& c) {
     const TrainerState& s = c.state;
     const int level = levelOf(s);
-    const ConfigBlock& masks = testRunning(s) ? defaultConfig() : s.config;
     ChordRequest r;
     r.level = level;
-    r.mask = static_cast<std::uint32_t>(masks.chordMask[static_cast<std::size_t>(level)]) & 0x3FFFFFFFu;
+    const auto li = static_cast<std::size_t>(level);
+    r.mask = (testRunning(s) ? static_cast<std::uint32_t>(defaultConfig().chordMask[li]) : liveChordMask(s.selections, s.config, li)) &
+             0x3FFFFFFFu;
     r.guitar = s.guitarPreference;
     r.rootFixed = s.config.chordRootFixed != 0;
     r.randomTimbre = s.config.randomTimbre != 0;
@@ -291,11 +294,21 @@ void flashQuestionMark(DrillContext& c) {
 
 }  // namespace
 
+void followMelodyNameSelection(DrillEngine& engine, const TrainerState& s) {
+    const int level = s.currentLevel() < kLevelCount ? s.currentLevel() : kDefaultLevel;
+    if (s.drillType == DrillType::Melody && (engine.melodyNameDrill != DrillType::Melody || engine.melodyNameLevel != level))
+        engine.melodyNameMask = scaleMask(s, level);
+    engine.melodyNameDrill = s.drillType;
+    engine.melodyNameLevel = level;
+}
+
 bool newQuestion(DrillContext& c) {
     TrainerState& s = c.state;
     s.questionPending = true;
     const DrillType drill = s.drillType;
     beginQuestion(c.engine.answers);
+    followConfiguredSelections(s.selections, s.config);
+    followMelodyNameSelection(c.engine, s);
     c.screen.forgetAnswer();
     if (s.currentMode() == InputMode::Notation && (drill == DrillType::Melody || drill == DrillType::Intervals))
         c.screen.clearWrittenAnswer();

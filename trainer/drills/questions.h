@@ -44,8 +44,11 @@ struct DrillEngine {
     // Chords.
     ChordMemory chordMemory;
     ChordQuestion chord;
-    // The pitch classes chosen on the melody's name buttons (Name input).
+    // The pitch classes chosen on the melody's name buttons (Name input), and the drill and level
+    // of the question before: the set starts as the level's scale on every change of either.
     std::uint16_t melodyNameMask = 0x0FFF;
+    DrillType melodyNameDrill = DrillType::Rhythm;
+    int melodyNameLevel = -1;
     // The answer side: today's score, the answer to the current question, the test.
     AnswerState answers;
 
@@ -66,6 +69,10 @@ struct DrillContext {
 // question-pending flag is then cleared, and the screen was told why where a setting must change).
 // Either way the answer to the previous question is over: only a question that was asked is graded.
 bool newQuestion(DrillContext& context);
+
+// A level change or a switch to the melody drill sets the melody's name selection back to the
+// level's scale; choices on the name buttons hold otherwise. newQuestion calls it first.
+void followMelodyNameSelection(DrillEngine& engine, const TrainerState& state);
 
 // Plays the stored question of the current drill again. False when there is none yet.
 bool repeatQuestion(DrillContext& context);

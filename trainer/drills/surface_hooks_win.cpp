@@ -121,13 +121,20 @@ void applySelection(TrainerState& s, const display::SelectionPress& press) {
         break;
     }
     case DrillType::Intervals: {
-        auto& mask = s.intervalKind == IntervalKind::Melodic ? s.config.melodicIntervalMask[l] : s.config.harmonicIntervalMask[l];
+        followConfiguredSelections(s.selections, s.config);
+        auto& mask = s.intervalKind == IntervalKind::Melodic ? s.selections.melodicIntervals[l] : s.selections.harmonicIntervals[l];
         mask = static_cast<std::uint16_t>(display::applySelectionPress(mask, count, press, test));
         break;
     }
     case DrillType::Chords: {
-        const auto result = display::applyChordSelectionPress(static_cast<std::uint32_t>(s.config.chordMask[l]), press, test);
-        s.config.chordMask[l] = static_cast<decltype(s.config.chordMask)::value_type>(result.live);
+        followConfiguredSelections(s.selections, s.config);
+        const auto result = display::applyChordSelectionPress(static_cast<std::uint32_t>(s.selections.chords[l]), press, test);
+        s.selections.chords[l] = static_cast<std::int32_t>(result.live);
+        // A chord's check box is also written into the configuration.
+        if (result.configuration) {
+            s.config.chordMask[l] = static_cast<std::int32_t>(*result.configuration);
+            s.selections.takenChords[l] = s.config.chordMask[l];
+        }
         break;
     }
     case DrillType::Rhythm: return;

@@ -24,6 +24,7 @@
 #include "trainer/shell/config_block.h"
 #include "trainer/shell/data_tables.h"
 #include "trainer/shell/libraries.h"
+#include "trainer/shell/live_selections.h"
 #include "trainer/shell/trainer_types.h"
 #include "trainer/sound/midi_input.h"
 #include "trainer/sound/rhythm_taps.h"
@@ -75,6 +76,7 @@ struct TrainerState {
     bool settingsUnchanged = true;         // cleared for good once a close finds a difference
     std::int32_t customMelodySelected = 0;
     std::int32_t customPatternSelected = 0;
+    LiveSelections selections;             // the interval and chord masks questions are drawn from
 
     // --- libraries and tables ---
     ChordLibrary chords;
