@@ -11,29 +11,17 @@
 #      panel, and leaves test.t30 with rhythm at "Beginner" (6) and chords at 3; saved and started
 #      again, the trainer shows the rhythm drill at that level.
 
-T="AURELON 3.0"
+. "$SUITE_SOURCE/tests/trainer/trainer_wine_common.sh"
+
 STRIP=afaeba         # fixedColours[8]: level cells and tabs not chosen
 TEAL=008080
 DARK_RED=c00000
 LINE=(112 306 210 32)  # the answer line
 
-pixel() { drv pixel "$T" "$1" "$2"; }
 line_count() { drv count-colour "$T" "${LINE[@]}" "$1"; }
 # Two bytes (little-endian) of a file at an offset.
 put_u16() { printf "\\x$(printf %02x $(($2 & 255)))\\x$(printf %02x $(($2 >> 8)))" | dd of="$1" bs=1 seek="$3" conv=notrunc status=none; }
 u16_at() { od -An -tu2 -j "$2" -N2 "$1" | tr -d ' '; }
-
-start_trainer() {
-    start_program aurelon30.exe
-    # Without a MIDI device the trainer says so before its window shows.
-    for _ in 1 2 3; do
-        drv msgbox 4000 >/dev/null || break
-        drv answer OK 4000
-    done
-    drv wait-window "$T" 20000 >/dev/null
-    # The first paint runs its intro and first question; the instruction strip is black after it.
-    wait_until 20 test "$(pixel 110 360)" = 000000
-}
 
 level_chosen() { test "$(pixel 16 $((304 + 16 * $1 + 4)))" != $STRIP; }
 

@@ -2,7 +2,8 @@
 # in the melody drill's input modes and in the rhythm drill, and a screenshot of each (kept for a
 # person to look at). The bevel colours are checked against the pal.bin the program reads.
 
-T="AURELON 3.0"
+. "$SUITE_SOURCE/tests/trainer/trainer_wine_common.sh"
+
 BACKGROUND=9ba09a   # fixedColours[1]
 STRIP=afaeba        # fixedColours[8]
 HIGHLIGHT=eee7ab    # fixedColours[9]
@@ -11,21 +12,11 @@ PICKER=c2bf99       # fixedColours[3]
 WOOD=3a3520         # fixedColours[6]
 STAFF=c2bcab        # fixedColours[14]
 
-pixel() { drv pixel "$T" "$1" "$2"; }
-expect_pixel() { expect_eq "$1 at ($2, $3)" "$4" "$(pixel "$2" "$3")"; }
 # Colour k of pal.bin as rrggbb.
 pal_colour() { od -An -tx1 -j $(($1 * 3)) -N3 pal.bin | tr -d ' \n'; }
 
-start_program aurelon30.exe
-# Without a MIDI device the trainer says so once or twice before its window shows.
-for _ in 1 2 3; do
-    drv msgbox 4000 >/dev/null || break
-    drv answer OK 4000
-done
-drv wait-window "$T" 20000 >/dev/null
+start_trainer
 expect_eq "client size" "600 428" "$(drv client-size "$T")"
-# The first paint runs its greeting; give it time to end.
-wait_until 15 test "$(pixel 110 360)" = 000000
 shot "$T" melody-piano
 
 expect_pixel "background" 100 10 $BACKGROUND

@@ -25,24 +25,6 @@ namespace trainer::drills {
 
 namespace {
 
-HWND windowOf(const TrainerState& s) { return reinterpret_cast<HWND>(s.window); }
-
-// One drawing operation on the main window.
-template <class Draw>
-void drawOnWindow(TrainerState& s, Draw draw) {
-    if (!s.display) return;
-    HWND window = windowOf(s);
-    HDC dc = GetDC(window);
-    if (!dc) return;
-    draw(dc, *s.display);
-    ReleaseDC(window, dc);
-    GdiFlush();
-}
-
-display::Accidentals accidentalsOf(const TrainerState& s) {
-    return s.config.flats ? display::Accidentals::Flats : display::Accidentals::Sharps;
-}
-
 class WindowAnswerScreen final : public AnswerScreen {
 public:
     explicit WindowAnswerScreen(TrainerState& state) : s_(state) {}
@@ -122,13 +104,13 @@ private:
 class ProgramTestScreen final : public TestScreen {
 public:
     explicit ProgramTestScreen(TrainerState& state) : s_(state) {}
-    void setTestMenus(bool) override { applyMenuState(windowOf(s_), s_); }
+    void setTestMenus(bool) override { applyMenuState(mainWindow(s_), s_); }
     void setTestBlink(bool on) override {
         if (on) {
-            SetTimer(windowOf(s_), kTestBlinkTimer, 300, nullptr);
+            SetTimer(mainWindow(s_), kTestBlinkTimer, 300, nullptr);
             return;
         }
-        KillTimer(windowOf(s_), kTestBlinkTimer);
+        KillTimer(mainWindow(s_), kTestBlinkTimer);
         drawOnWindow(s_, [](HDC dc, display::DisplayState& d) {
             display::drawTestLabel(dc, d, d.colours.fixedAt(9));
         });
@@ -203,7 +185,7 @@ void startOrStopTest(TrainerState& state) {
 void showScore(TrainerState& state) {
     if (!state.display) return;
     state.busy = 1;
-    KillTimer(windowOf(state), kTestBlinkTimer);
+    KillTimer(mainWindow(state), kTestBlinkTimer);
     const AnswerState& answers = drillEngine().answers;
     display::ScorePanelView view;
     view.correct = answers.today.correct;

@@ -7,12 +7,10 @@
 #include "trainer/drills/rhythm_entries_win.h"
 #include "trainer/sound/note_output.h"
 
-#if defined(TRAINER_DRILLS_HAVE_DISPLAY)
 #include "trainer/display/main_screen_paint.h"
 #include "trainer/display/staff_paint.h"
 #include "trainer/drills/answer_grading.h"
 #include "trainer/display/surface_input_win.h"
-#endif
 
 namespace trainer::drills {
 
@@ -25,23 +23,14 @@ void NoteOutputSound::pause(std::uint32_t ms) {
 void NoteOutputSound::setCurrentNote(std::uint16_t note) { if (out_) out_->currentNote = note; }
 
 void WindowScreen::drawQuestionMark(bool white) {
-#if defined(TRAINER_DRILLS_HAVE_DISPLAY)
-    if (!s_.display) return;
-    HDC dc = GetDC(window());
-    if (!dc) return;
     // In the background colour the marks simply leave the line empty.
-    display::drawAnswerLine(dc, *s_.display, white ? "?   ?   ?" : "", display::kWhite);
-    ReleaseDC(window(), dc);
-    GdiFlush();
-#else
-    (void)white;
-#endif
+    drawOnWindow(s_, [&](HDC dc, display::DisplayState& d) {
+        display::drawAnswerLine(dc, d, white ? "?   ?   ?" : "", display::kWhite);
+    });
 }
 
 void WindowScreen::clearWrittenAnswer() {
-#if defined(TRAINER_DRILLS_HAVE_DISPLAY)
     if (s_.display) s_.display->notation.reset();
-#endif
 }
 
 void WindowScreen::notice(std::string_view text) {
@@ -49,7 +38,6 @@ void WindowScreen::notice(std::string_view text) {
 }
 
 void WindowScreen::forgetAnswer() {
-#if defined(TRAINER_DRILLS_HAVE_DISPLAY)
     if (!s_.display) return;
     auto& d = *s_.display;
     d.melodyNameMask = drillEngine().melodyNameMask;
@@ -58,12 +46,8 @@ void WindowScreen::forgetAnswer() {
     d.writtenUnits.clear();
     d.givenPitches.clear();
     if (d.markers.empty()) return;
-    if (HDC dc = GetDC(window())) {
-        display::eraseMarkers(dc, d, s_.currentMode());
-        ReleaseDC(window(), dc);
-    }
+    drawOnWindow(s_, [&](HDC dc, display::DisplayState& ds) { display::eraseMarkers(dc, ds, s_.currentMode()); });
     d.markers.clear();
-#endif
 }
 
 void WindowScreen::questionReady(DrillType drill) {
@@ -71,7 +55,6 @@ void WindowScreen::questionReady(DrillType drill) {
         rhythmQuestionAsked(s_);
         return;
     }
-#if defined(TRAINER_DRILLS_HAVE_DISPLAY)
     if (!s_.display || s_.currentMode() != InputMode::Notation) return;
     auto& d = *s_.display;
     // The staff takes notes for this question from now on, beside the note the question gave.
@@ -85,27 +68,16 @@ void WindowScreen::questionReady(DrillType drill) {
         if (const int given = givenChordNote(e.chord.notes, s_.config.chordMelodyVoice != 0); given >= 0)
             d.givenPitches.push_back(given);
     if (d.givenPitches.empty()) return;
-    if (HDC dc = GetDC(window())) {
-        const auto accidentals = s_.config.flats ? display::Accidentals::Flats : display::Accidentals::Sharps;
-        display::drawGivenNote(display::Painter(dc, d.colours), d.givenPitches.front(), accidentals, 0, chordGiven);
-        ReleaseDC(window(), dc);
-    }
-#endif
+    drawOnWindow(s_, [&](HDC dc, display::DisplayState& ds) {
+        display::drawGivenNote(display::Painter(dc, ds.colours), ds.givenPitches.front(), accidentalsOf(s_), 0, chordGiven);
+    });
 }
 
 void WindowScreen::showPrompt(const std::string& text, bool melodicKind) {
-#if defined(TRAINER_DRILLS_HAVE_DISPLAY)
     if (!s_.display) return;
     // Kept, so that a repaint writes it again.
     s_.display->title = text;
-    HDC dc = GetDC(window());
-    if (!dc) return;
-    display::drawTitleLine(dc, *s_.display, text, melodicKind);
-    ReleaseDC(window(), dc);
-#else
-    (void)text;
-    (void)melodicKind;
-#endif
+    drawOnWindow(s_, [&](HDC dc, display::DisplayState& d) { display::drawTitleLine(dc, d, text, melodicKind); });
 }
 
 void ProgramDevices::closeMicrophone() { if (g_program) g_program->actions.closeMicrophone(); }

@@ -7,10 +7,29 @@
 
 #include "beatclock/metronom_callback.h"
 #include "beatclock/win/winmm_ports.h"
+#include "common/win/gdi_guard.h"
+#include "trainer/display/display_state.h"
 #include "trainer/drills/questions.h"
 #include "trainer/shell/trainer_program_win.h"
 
 namespace trainer::drills {
+
+inline HWND mainWindow(const TrainerState& state) { return reinterpret_cast<HWND>(state.window); }
+
+inline display::Accidentals accidentalsOf(const TrainerState& state) {
+    return state.config.flats ? display::Accidentals::Flats : display::Accidentals::Sharps;
+}
+
+// One drawing operation on the main window, `draw(HDC, display::DisplayState&)`; nothing while the
+// program has no display.
+template <class Draw>
+void drawOnWindow(TrainerState& state, Draw draw) {
+    if (!state.display) return;
+    common::win::ClientDC dc(mainWindow(state));
+    if (!dc.get()) return;
+    draw(dc.get(), *state.display);
+    GdiFlush();
+}
 
 class NoteOutputSound final : public QuestionSound {
 public:

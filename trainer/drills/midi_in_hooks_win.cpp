@@ -5,6 +5,7 @@
 #include <mmsystem.h>
 
 #include "trainer/drills/answer_entries_win.h"
+#include "trainer/drills/drill_context_win.h"
 #include "trainer/drills/drill_tables.h"
 #include "trainer/shell/drill_hooks.h"
 #include "trainer/sound/midi_input.h"
@@ -37,16 +38,11 @@ sound::MidiInputSettings midiSettings(const TrainerState& s) {
 // Notation input: the key is shown in the staff's current answer column.
 void writeOnStaff(TrainerState& s, int key) {
     if (!s.display) return;
-    const auto accidentals = s.config.flats ? display::Accidentals::Flats : display::Accidentals::Sharps;
     const bool create = s.drillType == DrillType::Intervals && s.intervalKind == IntervalKind::Melodic;
     const int column = display::targetColumn(s.drillType, create, static_cast<int>(s.display->answeredPitches.size()));
-    const auto note = display::givenNote(key, accidentals, column);
+    const auto note = display::givenNote(key, accidentalsOf(s), column);
     if (!note) return;
-    HWND window = reinterpret_cast<HWND>(s.window);
-    HDC dc = GetDC(window);
-    if (!dc) return;
-    display::drawNote(display::Painter(dc, s.display->colours), *note);
-    ReleaseDC(window, dc);
+    drawOnWindow(s, [&](HDC dc, display::DisplayState& d) { display::drawNote(display::Painter(dc, d.colours), *note); });
 }
 
 void echo(TrainerState& s, const sound::MidiAction& a) {

@@ -21,8 +21,6 @@ namespace trainer::drills {
 
 namespace {
 
-HWND windowOf(const TrainerState& s) { return reinterpret_cast<HWND>(s.window); }
-
 // Taps are timed on the multimedia clock, the clock the beat clock stamps its start with.
 std::uint32_t now() { return timeGetTime(); }
 
@@ -43,22 +41,16 @@ bool tapLineShown(const TrainerState& s) {
 
 template <class Draw>
 void drawTapLine(TrainerState& s, Draw draw) {
-    if (!tapLineShown(s)) return;
-    HWND window = windowOf(s);
-    HDC dc = GetDC(window);
-    if (!dc) return;
-    draw(dc, *s.display);
-    ReleaseDC(window, dc);
-    GdiFlush();
+    if (tapLineShown(s)) drawOnWindow(s, draw);
 }
 
 void startTapTimeout(TrainerState& s) {
-    SetTimer(windowOf(s), kTapTimeoutTimer, sound::kTapTimeoutPeriodMs, nullptr);
+    SetTimer(mainWindow(s), kTapTimeoutTimer, sound::kTapTimeoutPeriodMs, nullptr);
     s.uiTimerId = kTapTimeoutTimer;
 }
 
 void killTapTimeout(TrainerState& s) {
-    KillTimer(windowOf(s), kTapTimeoutTimer);
+    KillTimer(mainWindow(s), kTapTimeoutTimer);
     if (s.uiTimerId == kTapTimeoutTimer) s.uiTimerId = 0;
 }
 

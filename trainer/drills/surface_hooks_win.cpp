@@ -62,8 +62,6 @@ struct Held {
 };
 Held g_held;
 
-HWND windowOf(const TrainerState& s) { return reinterpret_cast<HWND>(s.window); }
-
 bool testRunning(const TrainerState& s) { return s.noteOutput && s.noteOutput->testMode; }
 
 std::size_t levelIndex(const TrainerState& s) {
@@ -74,7 +72,7 @@ display::SurfaceContext surfaceContext(const TrainerState& s) {
     display::SurfaceContext c;
     c.drill = s.drillType;
     c.mode = s.currentMode();
-    c.accidentals = s.config.flats ? display::Accidentals::Flats : display::Accidentals::Sharps;
+    c.accidentals = accidentalsOf(s);
     c.notation.drill = s.drillType;
     c.notation.melodicIntervals = s.drillType == DrillType::Intervals && s.intervalKind == IntervalKind::Melodic;
     c.notation.notesEntered = static_cast<int>(s.display->answeredPitches.size());
@@ -84,23 +82,6 @@ display::SurfaceContext surfaceContext(const TrainerState& s) {
     c.introRunning = s.introPlaying;
     return c;
 }
-
-// A device context of the main window for one drawing operation.
-class WindowDc {
-public:
-    explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
-    ~WindowDc() {
-        if (dc_) ReleaseDC(window_, dc_);
-        GdiFlush();
-    }
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-    HDC get() const { return dc_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-};
 
 // ---- Name input -------------------------------------------------------------------------------
 
@@ -139,13 +120,13 @@ void applySelection(TrainerState& s, const display::SelectionPress& press) {
     }
     case DrillType::Rhythm: return;
     }
-    WindowDc dc(windowOf(s));
+    common::win::ClientDC dc(mainWindow(s));
     const display::Painter p(dc.get(), s.display->colours);
     display::drawNameSelection(p, s.drillType, display::mainScreenView(s).area.names);
 }
 
 void drawNamePressed(TrainerState& s, int item, bool pressed) {
-    WindowDc dc(windowOf(s));
+    common::win::ClientDC dc(mainWindow(s));
     const display::Painter p(dc.get(), s.display->colours);
     display::drawNameItemPressed(p, s.drillType, display::mainScreenView(s).area.names, item, pressed);
 }
@@ -243,7 +224,7 @@ void pressRhythmWriter(TrainerState& s, int x, int y, bool right) {
     if (changed == marks) return;
     s.config.rhythmUnitMask[levelIndex(s)] = static_cast<std::uint32_t>(changed);
     s.display->unitMarks = changed;
-    WindowDc dc(windowOf(s));
+    common::win::ClientDC dc(mainWindow(s));
     const display::Painter p(dc.get(), s.display->colours);
     display::drawRhythmUnitButtons(p, changed);
 }
@@ -260,7 +241,7 @@ void rhythmPanelMouse(TrainerState& s, int x, int y, PanelMouse what) {
     context.mode = s.currentMode();
     display::RhythmPanelEvent event;
     {
-        WindowDc dc(windowOf(s));
+        common::win::ClientDC dc(mainWindow(s));
         switch (what) {
         case PanelMouse::Press: event = display::rhythmPanelPress(dc.get(), *s.display, context, x, y); break;
         case PanelMouse::Drag: event = display::rhythmPanelDrag(dc.get(), *s.display, context, x, y); break;
@@ -292,7 +273,7 @@ void surfacePress(TrainerState& s, int x, int y, bool right) {
     ProgramSounder sounder(s);
     display::SurfaceResult result;
     {
-        WindowDc dc(windowOf(s));
+        common::win::ClientDC dc(mainWindow(s));
         result = display::surfacePress(dc.get(), *s.display, surfaceContext(s), x, y,
                                        right ? MouseButton::Right : MouseButton::Left, sounder);
     }
@@ -315,7 +296,7 @@ void surfaceMove(TrainerState& s, int x, int y, WPARAM keys) {
     }
     ProgramSounder sounder(s);
     const auto context = surfaceContext(s);
-    WindowDc dc(windowOf(s));
+    common::win::ClientDC dc(mainWindow(s));
     // Whatever is held is let go when the pointer reaches the client's edge.
     if ((keys & MK_LBUTTON) && display::pointerAtEdge(display::kClientRect, x, y)) {
         display::surfaceRelease(dc.get(), *s.display, context, x, y, MouseButton::Left, sounder);
@@ -340,7 +321,7 @@ void surfaceRelease(TrainerState& s, int x, int y, bool right) {
     }
     ProgramSounder sounder(s);
     {
-        WindowDc dc(windowOf(s));
+        common::win::ClientDC dc(mainWindow(s));
         display::surfaceRelease(dc.get(), *s.display, surfaceContext(s), x, y,
                                 right ? MouseButton::Right : MouseButton::Left, sounder);
     }

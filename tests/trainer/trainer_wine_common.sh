@@ -1,0 +1,20 @@
+# What the ear trainer's whole-program tests share: its title, starting it past the no-MIDI
+# messages and its intro, and reading its pixels. Sourced by the scripts after tests/wine/lib.sh.
+
+T="AURELON 3.0"
+
+pixel() { drv pixel "$T" "$1" "$2"; }
+expect_pixel() { expect_eq "$1 at ($2, $3)" "$4" "$(pixel "$2" "$3")"; }
+
+# Starts aurelon30.exe from the dist copy and waits until its first paint (the intro, the first
+# question) is over: the instruction strip is black then.
+start_trainer() {
+    start_program aurelon30.exe
+    # Without a MIDI device the trainer says so before its window shows.
+    for _ in 1 2 3; do
+        drv msgbox 4000 >/dev/null || break
+        drv answer OK 4000
+    done
+    drv wait-window "$T" 20000 >/dev/null
+    wait_until 20 test "$(pixel 110 360)" = 000000
+}
