@@ -93,10 +93,15 @@ shot "$T" melody-guitar-correct
 # --- 2. a note placed on the staff ---------------------------------------------------------------
 drv click "$T" 535 330   # Notation
 STAFF=c2bcab   # fixedColours[14]: the staff panel
-before=$(drv count-colour "$T" 150 75 400 165 $STAFF)
+# The note's head goes on the band pressed (y 160), its stem above it: the rows around the band
+# lose panel colour, the rows far below it keep theirs.
+band_rows() { drv count-colour "$T" 150 154 400 12 $STAFF; }
+low_rows() { drv count-colour "$T" 150 200 400 30 $STAFF; }
+before=$(band_rows) below=$(low_rows)
 drv click "$T" 360 160 left
-after=$(drv count-colour "$T" 150 75 400 165 $STAFF)
-((after < before - 40)) || fail "a press on the staff drew no note ($before -> $after panel pixels)"
+after=$(band_rows)
+((after < before - 20)) || fail "a press on the staff drew no note head on its band ($before -> $after panel pixels)"
+expect_eq "panel pixels far below the band" "$below" "$(low_rows)"
 shot "$T" melody-notation-placed
 drv click "$T" 405 330   # back to Piano
 
