@@ -6,7 +6,8 @@
 #      each wrong key shows "WRONG!" (dark red), the right one "Correct!" (teal), and a key after the
 #      completed melody gives no feedback. The same on the guitar's frets after "N E W".
 #   2. Notation: a left press on the staff draws the note at the band pressed.
-#   3. The test, answered wrong throughout with Enter and the interval keys: it runs melody, rhythm
+#   3. The rhythm drill: taps on the space bar and Enter give a result and marks on the tap line.
+#   4. The test, answered wrong throughout with Enter and the interval keys: it runs melody, rhythm
 #      and melodic intervals (no MIDI device here, so the speaker ends it there), shows the score
 #      panel, and leaves test.t30 with rhythm at "Beginner" (6) and chords at 3; saved and started
 #      again, the trainer shows the rhythm drill at that level.
@@ -105,7 +106,19 @@ expect_eq "panel pixels far below the band" "$below" "$(low_rows)"
 shot "$T" melody-notation-placed
 drv click "$T" 405 330   # back to Piano
 
-# --- 3. the test -------------------------------------------------------------------------------
+# --- 3. a rhythm tapped on the space bar ------------------------------------------------------------
+drv click "$T" 285 28    # the rhythm drill (Drum input): its first pattern plays
+sleep 3                  # four beats at 100 beats a minute
+for _ in 1 2 3; do drv key "$T" 32; sleep 0.3; done
+drv key "$T" 13          # Enter judges the taps
+results=$(($(line_count $TEAL) + $(line_count $DARK_RED)))
+((results > 0)) || fail "tapped rhythm: Enter showed no result"
+marks=$(drv count-colour "$T" 110 275 470 10 000000)
+((marks > 0)) || fail "tapped rhythm: no evaluation marks on the tap line"
+shot "$T" rhythm-tapped
+drv click "$T" 165 28    # back to the melody drill
+
+# --- 4. the test -------------------------------------------------------------------------------
 tab_chosen() { test "$(pixel "$1" 22)" != $STRIP; }
 drv click "$T" 52 200    # T E S T
 for ((i = 0; i < 20; i++)); do tab_chosen 285 && break; drv key "$T" 13; done

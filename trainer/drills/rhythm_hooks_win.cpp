@@ -117,7 +117,11 @@ void evaluateTappedRhythm(TrainerState& s) {
     const sound::TapEvaluation result = sound::evaluateTaps(s.taps, s.beatBlock, tapSettings(s));
     if (result.killTimeout) killTapTimeout(s);
     if (!result.judged) return;
-    drawTapLine(s, [&](HDC dc, display::DisplayState& d) { display::drawEvaluationMarks(dc, d, result.marks); });
+    drawTapLine(s, [&](HDC dc, display::DisplayState& d) {
+        display::drawEvaluationMarks(dc, d, result.marks);
+        // The stick of the last tap comes back to rest with the answer.
+        if (s.currentMode() == kDrum) display::drawDrumRelease(dc, d);
+    });
     judgeTappedRhythm(s, result.right);
 }
 
