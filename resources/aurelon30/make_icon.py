@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """Draws the ear trainer's icon ICON_1: an eighth note on a round badge, as a 32 x 32 and a
 16 x 16 image with alpha, written as a .ico file:  make_icon.py <out.ico>"""
-import struct
+import os
 import sys
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from art_common import icon_image, write_ico  # noqa: E402  (the alpha channel decides: no AND mask)
 
 
 def draw(size):
@@ -28,25 +32,9 @@ def draw(size):
     return pixels
 
 
-def image(size):
-    pixels = draw(size)
-    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
-    xor = b"".join(bytes(c) for line in pixels for c in line)
-    mask_row = ((size + 31) // 32) * 4
-    and_mask = b"\0" * (mask_row * size)  # the alpha channel decides; the mask lets everything through
-    return header + xor + and_mask
-
-
 def main():
-    images = [image(32), image(16)]
-    out = struct.pack("<HHH", 0, 1, len(images))
-    offset = 6 + 16 * len(images)
-    for size, data in zip((32, 16), images):
-        out += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(data), offset)
-        offset += len(data)
-    out += b"".join(images)
-    with open(sys.argv[1], "wb") as f:
-        f.write(out)
+    images = [icon_image(size, b"".join(bytes(c) for line in draw(size) for c in line)) for size in (32, 16)]
+    write_ico(sys.argv[1], images)
 
 
 if __name__ == "__main__":

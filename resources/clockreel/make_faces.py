@@ -16,6 +16,11 @@ import os
 import struct
 import sys
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import art_common  # noqa: E402
+from art_common import circle, coverage, rounded_rect, segment  # noqa: E402
+
 W, H = 178, 240
 
 
@@ -47,28 +52,6 @@ def clamp(v, lo=0.0, hi=1.0):
 
 def mix(a, b, t):
     return tuple(a[i] + (b[i] - a[i]) * t for i in range(3))
-
-
-def sd_round_rect(x, y, x0, y0, x1, y1, r):
-    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-    hx, hy = (x1 - x0) / 2 - r, (y1 - y0) / 2 - r
-    qx, qy = abs(x - cx) - hx, abs(y - cy) - hy
-    outside = math.hypot(max(qx, 0), max(qy, 0))
-    return outside + min(max(qx, qy), 0) - r
-
-
-def sd_circle(x, y, cx, cy, r):
-    return math.hypot(x - cx, y - cy) - r
-
-
-def sd_segment(x, y, ax, ay, bx, by, r):
-    px, py, dx, dy = x - ax, y - ay, bx - ax, by - ay
-    t = clamp((px * dx + py * dy) / (dx * dx + dy * dy))
-    return math.hypot(px - dx * t, py - dy * t) - r
-
-
-def coverage(d):
-    return clamp(0.5 - d)
 
 
 class Image:
@@ -203,31 +186,17 @@ def write_region(path, inside, w, h, dx=0, dy=0):
 
 
 def write_ico(path, images):
-    """images: list of (size, rgba list) -> a 32-bit icon with its AND mask."""
-    entries, blobs = b'', b''
-    offset = 6 + 16 * len(images)
+    """images: list of (size, rgba list) -> a 32-bit icon; fully transparent pixels are left out
+    by its AND mask."""
+    icons = []
     for size, rgba in images:
-        xor = bytearray()
+        bgra = bytearray()
         for y in range(size - 1, -1, -1):
             for x in range(size):
                 r, g, b, a = rgba[y * size + x]
-                xor += bytes((b, g, r, a))
-        mask_stride = ((size + 31) // 32) * 4
-        mask = bytearray()
-        for y in range(size - 1, -1, -1):
-            row = bytearray(mask_stride)
-            for x in range(size):
-                if rgba[y * size + x][3] == 0:
-                    row[x // 8] |= 0x80 >> (x % 8)
-            mask += row
-        header = struct.pack('<IiiHHIIiiII', 40, size, size * 2, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
-        blob = header + xor + mask
-        entries += struct.pack('<BBBBHHII', size % 256, size % 256, 0, 0, 1, 32, len(blob), offset)
-        offset += len(blob)
-        blobs += blob
-    with open(path, 'wb') as f:
-        f.write(struct.pack('<HHH', 0, 1, len(images)) + entries + blobs)
-
+                bgra += bytes((b, g, r, a))
+        icons.append(art_common.icon_image(size, bgra, lambda x, y, px=rgba, n=size: px[y * n + x][3] == 0))
+    art_common.write_ico(path, icons)
 
 # ---------------------------------------------------------------- the clock
 
@@ -241,7 +210,7 @@ BODY = (0.5, 0.5, W - 0.5, H - 0.5, 24)
 
 
 def body_sd(x, y):
-    return sd_round_rect(x, y, *BODY)
+    return rounded_rect(x, y, *BODY)
 
 
 # A 5 x 7 engraving font for the maker's mark.
@@ -273,42 +242,42 @@ def draw_face():
     img = Image(W, H, OUTSIDE)
     # Body: a bronze case with a soft rim light at the top.
     img.paint(body_sd, vgradient(0, H, BRONZE_TOP, BRONZE_BOTTOM))
-    img.paint(lambda x, y: abs(sd_round_rect(x, y, 1.5, 1.5, W - 1.5, H - 1.5, 23)) - 0.6,
+    img.paint(lambda x, y: abs(rounded_rect(x, y, 1.5, 1.5, W - 1.5, H - 1.5, 23)) - 0.6,
               lambda x, y: mix((236, 200, 150), BRONZE_BOTTOM, clamp(y / H * 1.6)), alpha=0.8)
     # The ivory dial plate.
     plate = (7, 7, W - 7, H - 4, 18)
-    img.paint(lambda x, y: sd_round_rect(x, y, *plate), vgradient(plate[1], plate[3], IVORY_TOP, IVORY_BOTTOM))
-    img.paint(lambda x, y: abs(sd_round_rect(x, y, *plate)) - 0.7, (120, 84, 52), alpha=0.55)
+    img.paint(lambda x, y: rounded_rect(x, y, *plate), vgradient(plate[1], plate[3], IVORY_TOP, IVORY_BOTTOM))
+    img.paint(lambda x, y: abs(rounded_rect(x, y, *plate)) - 0.7, (120, 84, 52), alpha=0.55)
     # A faint sheen across the upper plate.
-    img.paint(lambda x, y: sd_round_rect(x, y, 14, 12, W - 14, 56, 14), (255, 255, 255), alpha=0.25)
+    img.paint(lambda x, y: rounded_rect(x, y, 14, 12, W - 14, 56, 14), (255, 255, 255), alpha=0.25)
 
     # The button deck, a shade darker, behind the snooze, timer and settings buttons.
     deck = (13, SNOOZE[1] - 6, W - 13, H - 7, 12)
-    img.paint(lambda x, y: sd_round_rect(x, y, *deck), DECK)
-    img.paint(lambda x, y: abs(sd_round_rect(x, y, *deck)) - 0.6, (150, 126, 92), alpha=0.6)
-    img.paint(lambda x, y: sd_segment(x, y, deck[0] + 10, deck[1] + 1.5, deck[2] - 10, deck[1] + 1.5, 0.4),
+    img.paint(lambda x, y: rounded_rect(x, y, *deck), DECK)
+    img.paint(lambda x, y: abs(rounded_rect(x, y, *deck)) - 0.6, (150, 126, 92), alpha=0.6)
+    img.paint(lambda x, y: segment(x, y, deck[0] + 10, deck[1] + 1.5, deck[2] - 10, deck[1] + 1.5, 0.4),
               (255, 250, 236), alpha=0.7)
 
     # The display's recess: a dark bezel a few pixels round the display, lit from above.
     x0, y0, x1, y1 = DISPLAY
     # The date is written just above the display and "Set Alarm" just below it: a slim frame.
     bezel = (x0 - 4, y0 - 2, x1 + 4, y1 + 3, 5)
-    img.paint(lambda x, y: sd_round_rect(x, y, bezel[0], bezel[1] + 1, bezel[2], bezel[3] + 1, 5), (255, 252, 244))
-    img.paint(lambda x, y: sd_round_rect(x, y, *bezel), vgradient(bezel[1], bezel[3], (70, 62, 44), (112, 100, 70)))
-    img.paint(lambda x, y: sd_round_rect(x, y, x0 - 1, y0 - 1, x1 + 1, y1 + 1, 2), (40, 44, 26))
-    img.paint(lambda x, y: sd_round_rect(x, y, x0, y0, x1, y1, 1), (194, 201, 153))
+    img.paint(lambda x, y: rounded_rect(x, y, bezel[0], bezel[1] + 1, bezel[2], bezel[3] + 1, 5), (255, 252, 244))
+    img.paint(lambda x, y: rounded_rect(x, y, *bezel), vgradient(bezel[1], bezel[3], (70, 62, 44), (112, 100, 70)))
+    img.paint(lambda x, y: rounded_rect(x, y, x0 - 1, y0 - 1, x1 + 1, y1 + 1, 2), (40, 44, 26))
+    img.paint(lambda x, y: rounded_rect(x, y, x0, y0, x1, y1, 1), (194, 201, 153))
 
     # The alarm-time fields sit on a slim inset band.
     fy0, fy1 = FIELDS_Y[1], FIELDS_Y[3]
     band = (30, fy0 - 1, W - 30, fy1 + 3, 5)
-    img.paint(lambda x, y: sd_round_rect(x, y, *band), vgradient(band[1], band[3], (214, 200, 172), (236, 226, 204)))
-    img.paint(lambda x, y: abs(sd_round_rect(x, y, *band)) - 0.5, (168, 146, 112), alpha=0.6)
+    img.paint(lambda x, y: rounded_rect(x, y, *band), vgradient(band[1], band[3], (214, 200, 172), (236, 226, 204)))
+    img.paint(lambda x, y: abs(rounded_rect(x, y, *band)) - 0.5, (168, 146, 112), alpha=0.6)
 
     # Screws in the plate's corners.
     for cx, cy in ((19, 19), (W - 24, H - 16), (24, H - 16)):
-        img.paint(lambda x, y, cx=cx, cy=cy: sd_circle(x, y, cx, cy, 3.2),
+        img.paint(lambda x, y, cx=cx, cy=cy: circle(x, y, cx, cy, 3.2),
                   lambda x, y, cy=cy: mix((250, 236, 200), (140, 106, 66), clamp((y - cy + 3) / 6)))
-        img.paint(lambda x, y, cx=cx, cy=cy: sd_segment(x, y, cx - 2, cy + 1.2, cx + 2, cy - 1.2, 0.45), (96, 70, 44))
+        img.paint(lambda x, y, cx=cx, cy=cy: segment(x, y, cx - 2, cy + 1.2, cx + 2, cy - 1.2, 0.45), (96, 70, 44))
 
     engrave(img, "CLOCKREEL", W // 2, 15, (150, 122, 86), (255, 255, 250))
     return img
@@ -320,12 +289,12 @@ def pill(size, top, bottom, border, pressed, corner_from):
     img = corner_from
     r = min(h / 2, 9)
     t, b = (bottom, top) if pressed else (top, bottom)
-    img.paint(lambda x, y: sd_round_rect(x, y, 0.5, 0.5, w - 0.5, h - 0.5, r), border)
-    img.paint(lambda x, y: sd_round_rect(x, y, 1.5, 1.5, w - 1.5, h - 1.5, r - 1), vgradient(1, h - 1, t, b))
+    img.paint(lambda x, y: rounded_rect(x, y, 0.5, 0.5, w - 0.5, h - 0.5, r), border)
+    img.paint(lambda x, y: rounded_rect(x, y, 1.5, 1.5, w - 1.5, h - 1.5, r - 1), vgradient(1, h - 1, t, b))
     if not pressed:
-        img.paint(lambda x, y: sd_segment(x, y, r, 2.2, w - r, 2.2, 0.35), (255, 255, 255), alpha=0.75)
+        img.paint(lambda x, y: segment(x, y, r, 2.2, w - r, 2.2, 0.35), (255, 255, 255), alpha=0.75)
     else:
-        img.paint(lambda x, y: sd_segment(x, y, r, 2.2, w - r, 2.2, 0.5), (0, 0, 0), alpha=0.12)
+        img.paint(lambda x, y: segment(x, y, r, 2.2, w - r, 2.2, 0.5), (0, 0, 0), alpha=0.12)
     return img
 
 
@@ -344,13 +313,13 @@ def mark_pair(face, rect, colour, symbol):
     for pressed in (False, True):
         img = face.crop(x0, y0, x1, y1)
         c = tuple(v * (0.75 if pressed else 1.0) for v in colour)
-        img.paint(lambda x, y: sd_circle(x, y, w / 2, h / 2, min(w, h) / 2 - 0.3),
+        img.paint(lambda x, y: circle(x, y, w / 2, h / 2, min(w, h) / 2 - 0.3),
                   lambda x, y: mix(tuple(min(255, v * 1.35) for v in c), c, clamp(y / h)))
         if symbol == 'x':
-            img.paint(lambda x, y: min(sd_segment(x, y, 2.6, 2.6, w - 2.6, h - 2.6, 0.45),
-                                       sd_segment(x, y, w - 2.6, 2.6, 2.6, h - 2.6, 0.45)), (255, 246, 236), alpha=0.9)
+            img.paint(lambda x, y: min(segment(x, y, 2.6, 2.6, w - 2.6, h - 2.6, 0.45),
+                                       segment(x, y, w - 2.6, 2.6, 2.6, h - 2.6, 0.45)), (255, 246, 236), alpha=0.9)
         else:
-            img.paint(lambda x, y: sd_segment(x, y, 2.4, h / 2, w - 2.4, h / 2, 0.5), (255, 246, 236), alpha=0.9)
+            img.paint(lambda x, y: segment(x, y, 2.4, h / 2, w - 2.4, h / 2, 0.5), (255, 246, 236), alpha=0.9)
         out.append(img)
     return out
 
@@ -375,21 +344,21 @@ def icon_pixels(size):
 
     cx, cy, r = 16 * s, 17.5 * s, 12.5 * s
     for side in (-1, 1):
-        layer(lambda x, y, side=side: sd_circle(x, y, cx + side * 9 * s, 6.5 * s, 5 * s),
+        layer(lambda x, y, side=side: circle(x, y, cx + side * 9 * s, 6.5 * s, 5 * s),
               vgradient(1 * s, 11 * s, (238, 196, 120), (150, 100, 50)))
-        layer(lambda x, y, side=side: sd_segment(x, y, cx + side * 8 * s, 27 * s, cx + side * 10.5 * s, 30.5 * s, 1.2 * s),
+        layer(lambda x, y, side=side: segment(x, y, cx + side * 8 * s, 27 * s, cx + side * 10.5 * s, 30.5 * s, 1.2 * s),
               (90, 60, 36))
-    layer(lambda x, y: sd_circle(x, y, cx, cy, r), vgradient(cy - r, cy + r, (190, 140, 86), (96, 62, 36)))
-    layer(lambda x, y: sd_circle(x, y, cx, cy, r - 2.2 * s), vgradient(cy - r, cy + r, (255, 252, 242), (232, 220, 196)))
+    layer(lambda x, y: circle(x, y, cx, cy, r), vgradient(cy - r, cy + r, (190, 140, 86), (96, 62, 36)))
+    layer(lambda x, y: circle(x, y, cx, cy, r - 2.2 * s), vgradient(cy - r, cy + r, (255, 252, 242), (232, 220, 196)))
     for k in range(12):
         ang = k * math.pi / 6
-        layer(lambda x, y, ang=ang: sd_segment(x, y, cx + math.sin(ang) * 8.2 * s, cy - math.cos(ang) * 8.2 * s,
+        layer(lambda x, y, ang=ang: segment(x, y, cx + math.sin(ang) * 8.2 * s, cy - math.cos(ang) * 8.2 * s,
                                               cx + math.sin(ang) * 9.2 * s, cy - math.cos(ang) * 9.2 * s, 0.45 * s),
               (120, 96, 70))
-    layer(lambda x, y: sd_segment(x, y, cx, cy, cx - 5.2 * s, cy - 3.2 * s, 0.95 * s), (40, 30, 24))
-    layer(lambda x, y: sd_segment(x, y, cx, cy, cx + 6.0 * s, cy - 5.2 * s, 0.7 * s), (40, 30, 24))
-    layer(lambda x, y: sd_segment(x, y, cx, cy + 2 * s, cx, cy - 8 * s, 0.35 * s), (200, 40, 30))
-    layer(lambda x, y: sd_circle(x, y, cx, cy, 1.1 * s), (200, 40, 30))
+    layer(lambda x, y: segment(x, y, cx, cy, cx - 5.2 * s, cy - 3.2 * s, 0.95 * s), (40, 30, 24))
+    layer(lambda x, y: segment(x, y, cx, cy, cx + 6.0 * s, cy - 5.2 * s, 0.7 * s), (40, 30, 24))
+    layer(lambda x, y: segment(x, y, cx, cy + 2 * s, cx, cy - 8 * s, 0.35 * s), (200, 40, 30))
+    layer(lambda x, y: circle(x, y, cx, cy, 1.1 * s), (200, 40, 30))
     return [(int(round(clamp(p[0], 0, 255))), int(round(clamp(p[1], 0, 255))), int(round(clamp(p[2], 0, 255))),
              int(round(alpha[i] * 255))) for i, p in enumerate(img.px)]
 
@@ -414,7 +383,7 @@ def main():
     write_region(os.path.join(out, 'clock.rgn'), lambda x, y: body_sd(x + 0.5, y + 0.5) <= 0, W, H)
     # The small video screen: 131 x 132 pixels with rounded corners like the display's bezel.
     write_region(os.path.join(out, 'screen.rgn'),
-                 lambda x, y: sd_round_rect(x + 0.5, y + 0.5, 0, 0, 131, 132, 12) <= 0, 131, 132)
+                 lambda x, y: rounded_rect(x + 0.5, y + 0.5, 0, 0, 131, 132, 12) <= 0, 131, 132)
     write_ico(os.path.join(out, 'clockreel.ico'), [(n, icon_pixels(n)) for n in (16, 32, 48)])
 
 

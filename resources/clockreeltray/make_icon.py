@@ -20,7 +20,7 @@ def with_moon(size):
     for i, (red, green, blue, alpha) in enumerate(rgba):
         x, y = i % size + 0.5, i // size + 0.5
         # A crescent: a disc with a disc cut out of it, and a dark rim so it reads on any taskbar.
-        d = max(faces.sd_circle(x, y, cx, cy, r), -faces.sd_circle(x, y, cx + 2.6 * s, cy - 2.2 * s, r * 0.8))
+        d = max(faces.circle(x, y, cx, cy, r), -faces.circle(x, y, cx + 2.6 * s, cy - 2.2 * s, r * 0.8))
         rim = faces.coverage(d - 1.0 * s)
         fill = faces.coverage(d)
         if rim > 0:

@@ -11,26 +11,12 @@ Shapes are signed distance fields, so edges are smoothed by their distance to th
 
 import math
 import os
-import struct
 import sys
 
-
-def circle(px, py, cx, cy, r):
-    return math.hypot(px - cx, py - cy) - r
-
-
-def ellipse(px, py, cx, cy, rx, ry, angle):
-    c, s = math.cos(angle), math.sin(angle)
-    dx, dy = px - cx, py - cy
-    lx, ly = dx * c + dy * s, -dx * s + dy * c
-    return (math.hypot(lx / rx, ly / ry) - 1.0) * min(rx, ry)
-
-
-def segment(px, py, ax, ay, bx, by, half_width):
-    vx, vy = bx - ax, by - ay
-    t = ((px - ax) * vx + (py - ay) * vy) / (vx * vx + vy * vy)
-    t = min(max(t, 0.0), 1.0)
-    return math.hypot(px - ax - t * vx, py - ay - t * vy) - half_width
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import art_common  # noqa: E402
+from art_common import circle, coverage, ellipse, icon_image, segment, write_bmp24  # noqa: E402
 
 
 def triangle(px, py, a, b, c):
@@ -44,10 +30,6 @@ def triangle(px, py, a, b, c):
         length = math.hypot(ex, ey)
         return turn * ((px - p[0]) * ey - (py - p[1]) * ex) / length
     return max(edge(a, b), edge(b, c), edge(c, a))
-
-
-def coverage(distance):
-    return min(max(0.5 - distance, 0.0), 1.0)
 
 
 class Picture:
@@ -69,19 +51,8 @@ class Picture:
 
 
 def write_bmp(path, picture):
-    rows = picture.pixels()
-    stride = (picture.width * 3 + 3) & ~3
-    data = bytearray()
-    for row in reversed(rows):
-        line = bytearray()
-        for r, g, b in row:
-            line += bytes((b, g, r))
-        line += b"\0" * (stride - len(line))
-        data += line
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, picture.width, picture.height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    with open(path, "wb") as out:
-        out.write(header + info + data)
+    rows = [b"".join(bytes((b, g, r)) for r, g, b in row) for row in reversed(picture.pixels())]
+    write_bmp24(path, picture.width, picture.height, rows)
 
 
 def note(flags, hollow):
@@ -143,23 +114,13 @@ def write_ico(path, sizes):
     for size in sizes:
         pic, alpha = icon_picture(size)
         rows = pic.pixels()
-        xor = bytearray()
+        bgra = bytearray()
         for y in reversed(range(size)):
             for x in range(size):
                 r, g, b = rows[y][x]
-                xor += bytes((b, g, r, int(round(alpha[y][x] * 255))))
-        mask_stride = ((size + 31) // 32) * 4
-        mask = bytes(mask_stride * size)
-        info = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
-        images.append(info + bytes(xor) + mask)
-    header = struct.pack("<HHH", 0, 1, len(images))
-    offset = 6 + 16 * len(images)
-    entries = b""
-    for size, data in zip(sizes, images):
-        entries += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(data), offset)
-        offset += len(data)
-    with open(path, "wb") as out:
-        out.write(header + entries + b"".join(images))
+                bgra += bytes((b, g, r, int(round(alpha[y][x] * 255))))
+        images.append(icon_image(size, bgra))
+    art_common.write_ico(path, images)
 
 
 def main():

@@ -12,8 +12,12 @@ logo are painted in the panel's background colour, which the panel reads back fr
 
 import math
 import os
-import struct
 import sys
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import art_common  # noqa: E402
+from art_common import circle, coverage, ellipse, rounded_rect, segment, write_bmp24, write_ico  # noqa: E402
 
 PANEL = (238, 242, 246)        # the panel's background
 ACCENT = (44, 140, 153)        # teal
@@ -22,38 +26,6 @@ NAVY = (31, 58, 95)
 
 BUTTON_SIZE = (160, 44)
 LOGO_SIZE = (336, 84)
-
-
-# --- shapes: signed distance in pixels, negative inside ----------------------------------------
-
-def rounded_rect(px, py, x0, y0, x1, y1, r):
-    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-    hx, hy = (x1 - x0) / 2 - r, (y1 - y0) / 2 - r
-    qx, qy = abs(px - cx) - hx, abs(py - cy) - hy
-    outside = math.hypot(max(qx, 0.0), max(qy, 0.0))
-    return outside + min(max(qx, qy), 0.0) - r
-
-
-def ellipse(px, py, cx, cy, rx, ry, angle):
-    c, s = math.cos(angle), math.sin(angle)
-    dx, dy = px - cx, py - cy
-    lx, ly = dx * c + dy * s, -dx * s + dy * c
-    return (math.hypot(lx / rx, ly / ry) - 1.0) * min(rx, ry)
-
-
-def segment(px, py, ax, ay, bx, by, half_width):
-    vx, vy = bx - ax, by - ay
-    t = ((px - ax) * vx + (py - ay) * vy) / (vx * vx + vy * vy)
-    t = min(max(t, 0.0), 1.0)
-    return math.hypot(px - ax - t * vx, py - ay - t * vy) - half_width
-
-
-def circle(px, py, cx, cy, r):
-    return math.hypot(px - cx, py - cy) - r
-
-
-def coverage(distance):
-    return min(max(0.5 - distance, 0.0), 1.0)
 
 
 # --- a picture: rows of float RGB, painted layer by layer --------------------------------------
@@ -101,12 +73,7 @@ def vertical(top, bottom, y0, y1):
 
 
 def write_bmp(path, picture):
-    pixels = b"".join(picture.rows_bgr())
-    header = struct.pack("<2sIHHI", b"BM", 14 + 40 + len(pixels), 0, 0, 14 + 40)
-    info = struct.pack("<IiiHHIIiiII", 40, picture.width, picture.height, 1, 24, 0, len(pixels),
-                       2835, 2835, 0, 0)
-    with open(path, "wb") as f:
-        f.write(header + info + pixels)
+    write_bmp24(path, picture.width, picture.height, picture.rows_bgr())
 
 
 # --- the pictures ------------------------------------------------------------------------------
@@ -212,34 +179,14 @@ def icon_image(size):
     return pic
 
 
-def icon_entry_bytes(pic):
+def icon_entry(pic):
     size = pic.width
-    pixels = bytearray()
+    bgra = bytearray()
     for y in range(size - 1, -1, -1):
         for x in range(size):
             r, g, b = pic.rgb[y][x]
-            pixels += bytes((clamp(b), clamp(g), clamp(r), clamp(pic.alpha[y][x] * 255)))
-    mask_row = ((size + 31) // 32) * 4
-    mask = bytearray()
-    for y in range(size - 1, -1, -1):
-        row = bytearray(mask_row)
-        for x in range(size):
-            if pic.alpha[y][x] < 0.5:
-                row[x // 8] |= 0x80 >> (x % 8)
-        mask += row
-    info = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
-    return info + bytes(pixels) + bytes(mask)
-
-
-def write_ico(path, pictures):
-    entries = [icon_entry_bytes(p) for p in pictures]
-    out = struct.pack("<HHH", 0, 1, len(entries))
-    offset = 6 + 16 * len(entries)
-    for pic, data in zip(pictures, entries):
-        out += struct.pack("<BBBBHHII", pic.width % 256, pic.height % 256, 0, 0, 1, 32, len(data), offset)
-        offset += len(data)
-    with open(path, "wb") as f:
-        f.write(out + b"".join(entries))
+            bgra += bytes((clamp(b), clamp(g), clamp(r), clamp(pic.alpha[y][x] * 255)))
+    return art_common.icon_image(size, bgra, lambda x, y: pic.alpha[y][x] < 0.5)
 
 
 def main():
@@ -250,7 +197,7 @@ def main():
     write_bmp(os.path.join(out, "button_released.bmp"), button(pressed=False))
     write_bmp(os.path.join(out, "button_pressed.bmp"), button(pressed=True))
     write_bmp(os.path.join(out, "logo.bmp"), logo())
-    write_ico(os.path.join(out, "startdeck.ico"), [icon_image(32), icon_image(16)])
+    write_ico(os.path.join(out, "startdeck.ico"), [icon_entry(icon_image(32)), icon_entry(icon_image(16))])
 
 
 if __name__ == "__main__":
