@@ -2,6 +2,7 @@
 
 #include "clockreel/settings_draft.h"
 #include "clockreel/win_text.h"
+#include "common/win/file_dialog.h"
 #include "common/win/help_opener.h"
 #include "common/windows_path.h"
 #include "resources/clockreel/clockreel_resource.h"
@@ -227,15 +228,11 @@ void SettingsDialog::chooseMediaFile() {
     wchar_t file[260] = {};
     const std::wstring current = widen(draft_.mediaPath);
     wcsncpy(file, current.c_str(), 259);
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = dialog_;
-    dialog.lpstrFilter =
+    OPENFILENAMEW dialog = common::win::fileDialogRecord(
+        dialog_,
         L"Audio/Video Files (*.MP3; *.MPEG; *.WAV; *.WMA; *MID; *.AVI; *.MPG;)\0"
-        L"*.MP3;*.MPEG;*.WAV;*.WMA;*MID;*.AVI;*.MPG\0";
-    dialog.lpstrFile = file;
-    dialog.nMaxFile = 260;
-    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+        L"*.MP3;*.MPEG;*.WAV;*.WMA;*MID;*.AVI;*.MPG\0",
+        file, std::wstring(), OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY);
     if (!GetOpenFileNameW(&dialog)) return;
     draft_.mediaPath = narrow(file).substr(0, kMediaPathMax);
     updateMediaCaption();

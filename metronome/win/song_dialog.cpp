@@ -1,6 +1,7 @@
 // "Tempo Programming": edits the song held in memory part by part, opens and saves it as a song
 // file (*.sto), and plays it.
 #include "common/file_io.h"
+#include "common/win/file_dialog.h"
 #include "common/win/folders.h"
 #include "common/win/help_opener.h"
 #include "common/windows_path.h"
@@ -170,14 +171,8 @@ void SongDialog::deleteSelectedPart() {
 void SongDialog::openSong() {
     std::array<wchar_t, MAX_PATH> path{};
     const std::wstring folder = common::win::programFolder();
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = dialog_;
-    ofn.lpstrFilter = kFilter;
-    ofn.lpstrFile = path.data();
-    ofn.nMaxFile = static_cast<DWORD>(path.size());
-    ofn.lpstrInitialDir = folder.c_str();
-    ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    OPENFILENAMEW ofn = common::win::fileDialogRecord(
+        dialog_, kFilter, path, folder, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR);
     if (!GetOpenFileNameW(&ofn)) return;  // cancelled: nothing changes
 
     const std::wstring file = path.data();
@@ -207,14 +202,8 @@ void SongDialog::saveSong() {
     }
     std::array<wchar_t, MAX_PATH> path{};
     const std::wstring folder = common::win::programFolder();
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = dialog_;
-    ofn.lpstrFilter = kFilter;
-    ofn.lpstrFile = path.data();
-    ofn.nMaxFile = static_cast<DWORD>(path.size());
-    ofn.lpstrInitialDir = folder.c_str();
-    ofn.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_OVERWRITEPROMPT;
+    OPENFILENAMEW ofn = common::win::fileDialogRecord(
+        dialog_, kFilter, path, folder, OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_OVERWRITEPROMPT);
     if (!GetSaveFileNameW(&ofn)) return;
 
     const std::wstring file = withSongExtension(path.data());

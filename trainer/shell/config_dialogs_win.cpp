@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/win/file_dialog.h"
 #include "common/win/folders.h"
 #include "common/win/wide_text.h"
 #include "trainer/shell/drill_hooks.h"
@@ -37,15 +38,8 @@ void runOpenConfiguration(TrainerProgram& p) {
     HWND owner = p.window();
     wchar_t file[kPathChars] = {};
     std::wstring folder = common::win::currentFolder();
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = owner;
-    ofn.lpstrFilter = kFilter;
-    ofn.lpstrFile = file;
-    ofn.nMaxFile = kPathChars;
-    ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-    ofn.lpstrDefExt = L"c31";
-    ofn.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+    OPENFILENAMEW ofn = common::win::fileDialogRecord(owner, kFilter, file, folder,
+                                                      OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, L"c31");
     if (GetOpenFileNameW(&ofn)) {
         std::filesystem::path chosen(file);
         LoadResult result = loadConfiguration(p.state, chosen, p.codec);
@@ -77,14 +71,8 @@ bool runSaveDialog(TrainerProgram& p) {
     std::wstring suggested = suggestedSaveName(p.state).filename().wstring();
     if (suggested.size() < kPathChars) suggested.copy(file, suggested.size());
     std::wstring folder = common::win::currentFolder();
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = owner;
-    ofn.lpstrFilter = kFilter;
-    ofn.lpstrFile = file;
-    ofn.nMaxFile = kPathChars;
-    ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-    ofn.Flags = OFN_HIDEREADONLY | OFN_NOREADONLYRETURN;
+    OPENFILENAMEW ofn =
+        common::win::fileDialogRecord(owner, kFilter, file, folder, OFN_HIDEREADONLY | OFN_NOREADONLYRETURN);
     if (!GetSaveFileNameW(&ofn)) {
         if (CommDlgExtendedError() == FNERR_BUFFERTOOSMALL) tooLong(owner);
         return false;
