@@ -2,6 +2,7 @@
 
 #include "common/byte_codec.h"
 #include "common/file_io.h"
+#include "common/win/gdi_guard.h"
 #include "tools/windriver/console_io.h"
 #include "tools/windriver/settle.h"
 #include "tools/windriver/window_finder.h"
@@ -18,22 +19,6 @@ constexpr DWORD kStablePauseMs = 50;
 constexpr size_t kFileHeaderSize = 14;
 constexpr size_t kInfoHeaderSize = 40;
 constexpr std::int32_t kPixelsPerMetre = 2835;  // 72 dpi
-
-// The window's DC, released when the copy is done.
-class WindowDc {
-public:
-    explicit WindowDc(HWND hwnd) : hwnd_(hwnd), dc_(GetDC(hwnd)) {}
-    ~WindowDc() {
-        if (dc_) ReleaseDC(hwnd_, dc_);
-    }
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-    HDC get() const { return dc_; }
-
-private:
-    HWND hwnd_;
-    HDC dc_;
-};
 
 // A memory DC with a DIB section selected into it; both go when the copy is done.
 class DibSurface {
@@ -76,7 +61,7 @@ bool captureOnce(HWND hwnd, ClientImage& image) {
     }
     image.width = client.right;
     image.height = client.bottom;
-    WindowDc source(hwnd);
+    common::win::ClientDC source(hwnd);
     if (!source.get()) {
         complain(L"cannot get the drawing context of " + inQuotes(windowTitle(hwnd)));
         return false;
