@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "trainer/drills/answer_entries_win.h"
+#include "trainer/drills/answer_test.h"
 #include "trainer/drills/drill_context_win.h"
 #include "trainer/drills/drill_tables.h"
 #include "trainer/drills/name_examples.h"
@@ -33,19 +34,24 @@ namespace {
 
 using display::MouseButton;
 
-// Surface notes sound with the "My sound" instrument on the configured channel.
+int channelOf(const TrainerState& s) { return s.config.midiChannel & 0x0F; }
+
+// What the student tries sounds with the "My sound" instrument on the configured channel.
+void selectMySound(TrainerState& s) {
+    s.noteOutput->noteOn(programChange(channelOf(s)), dataByte(s.config.myProgram), 0);
+}
+
 class ProgramSounder final : public display::NoteSounder {
 public:
     explicit ProgramSounder(TrainerState& state) : s_(state) {}
     void startNote(int midi) override {
         if (!s_.noteOutput) return;
-        const int channel = s_.config.midiChannel & 0x0F;
         s_.noteOutput->currentNote = static_cast<std::uint16_t>(internalFromMidi(dataByte(midi)));
-        s_.noteOutput->noteOn(programChange(channel), dataByte(s_.config.myProgram), 0);
-        s_.noteOutput->noteOn(noteOnStatus(channel), dataByte(midi), 127);
+        selectMySound(s_);
+        s_.noteOutput->noteOn(noteOnStatus(channelOf(s_)), dataByte(midi), 127);
     }
     void stopNote(int midi) override {
-        if (s_.noteOutput) s_.noteOutput->noteOff(noteOffStatus(s_.config.midiChannel & 0x0F), dataByte(midi), 0);
+        if (s_.noteOutput) s_.noteOutput->noteOff(noteOffStatus(channelOf(s_)), dataByte(midi), 0);
     }
 
 private:
@@ -61,8 +67,6 @@ struct Held {
     std::vector<int> exampleNotes;   // the name's example, sounding until the release
 };
 Held g_held;
-
-bool testRunning(const TrainerState& s) { return s.noteOutput && s.noteOutput->testMode; }
 
 std::size_t levelIndex(const TrainerState& s) {
     return s.currentLevel() < kLevelCount ? s.currentLevel() : kDefaultLevel;
@@ -92,7 +96,7 @@ std::uint32_t selectionOf(const TrainerState& s) {
 
 void applySelection(TrainerState& s, const display::SelectionPress& press) {
     const std::size_t l = levelIndex(s);
-    const bool test = testRunning(s);
+    const bool test = testRunning(drillEngine());
     const int count = display::nameItemCount(s.drillType);
     switch (s.drillType) {
     case DrillType::Melody: {
@@ -156,15 +160,14 @@ void pressName(TrainerState& s, int x, int y, bool right) {
     g_held.nameItem = *item;
     chooseName(s, s.drillType == DrillType::Melody ? noteOfName(s, *item) : *item);
     if (!s.noteOutput) return;
-    const int channel = s.config.midiChannel & 0x0F;
-    s.noteOutput->noteOn(programChange(channel), dataByte(s.config.myProgram), 0);
+    selectMySound(s);
     const DrillEngine& engine = drillEngine();
     const IntervalQuestion& interval = engine.interval(s.intervalKind);
     NameExample example;
     example.drill = s.drillType;
     example.item = *item;
     example.level = s.currentLevel();
-    example.channel = channel;
+    example.channel = channelOf(s);
     example.midi = s.noteOutput->useMidi != 0;
     example.volume = s.config.volume;
     example.noteOfName = noteOfName(s, *item);
@@ -183,7 +186,7 @@ void releaseName(TrainerState& s) {
     if (g_held.nameItem) drawNamePressed(s, *std::exchange(g_held.nameItem, std::nullopt), false);
     if (s.noteOutput)
         for (int note : std::exchange(g_held.exampleNotes, {}))
-            s.noteOutput->noteOff(noteOffStatus(s.config.midiChannel & 0x0F), dataByte(note), 0);
+            s.noteOutput->noteOff(noteOffStatus(channelOf(s)), dataByte(note), 0);
 }
 
 // ---- the rhythm writer ------------------------------------------------------------------------
@@ -218,9 +221,9 @@ void pressRhythmWriter(TrainerState& s, int x, int y, bool right) {
     }
     if (right) return;
     display::UnitMarks changed = marks;
-    if (auto box = display::rhythmUnitCheckBoxAt(x, y)) changed = display::toggleUnitMark(marks, *box, testRunning(s));
-    else if (display::kRhythmAllButton.contains(x, y) && !testRunning(s)) changed = display::kAllUnits;
-    else if (display::kRhythmOneButton.contains(x, y) && !testRunning(s)) changed = display::kOnlyQuarter;
+    if (auto box = display::rhythmUnitCheckBoxAt(x, y)) changed = display::toggleUnitMark(marks, *box, testRunning(drillEngine()));
+    else if (display::kRhythmAllButton.contains(x, y) && !testRunning(drillEngine())) changed = display::kAllUnits;
+    else if (display::kRhythmOneButton.contains(x, y) && !testRunning(drillEngine())) changed = display::kOnlyQuarter;
     if (changed == marks) return;
     s.config.rhythmUnitMask[levelIndex(s)] = static_cast<std::uint32_t>(changed);
     s.display->unitMarks = changed;
