@@ -11,7 +11,7 @@ log() { printf '\n== %s\n' "$*"; }
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
 packages=(
-  build-essential cmake ninja-build pkg-config python3 git ca-certificates xz-utils bzip2 file
+  build-essential cmake ninja-build ccache pkg-config python3 git ca-certificates xz-utils bzip2 file
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   wine wine32:i386 wine64 xvfb xauth x11-utils pulseaudio pulseaudio-utils
   googletest libgtest-dev libgmock-dev libbenchmark-dev
