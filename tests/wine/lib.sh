@@ -33,6 +33,9 @@
 #                                          the text read \n, tabs \t)
 #     text <title> <id>                    a control's text (asked by WM_GETTEXT, so edits are current)
 #     press <title> <id>                   clicks a button (BM_CLICK); fails on a hidden or disabled one
+#     select <title> <id> <index>          chooses entry index of a combo or list box and tells its owner
+#                                          (CBN_SELCHANGE / LBN_SELCHANGE)
+#     set-text <title> <id> <text>         replaces an edit's or editable combo's text and tells its owner
 #     click <title> <x> <y> [left|right]   mouse move, press and release at client coordinates, posted
 #                                          to the control under the point (group boxes and label statics
 #                                          pass the click to what is below, as on Windows)

@@ -4,6 +4,7 @@
 // time (or could not be acted on), 2 for a malformed command.
 #include "tools/windriver/command_server.h"
 #include "tools/windriver/console_io.h"
+#include "tools/windriver/control_input.h"
 #include "tools/windriver/controls.h"
 #include "tools/windriver/input.h"
 #include "tools/windriver/menus.h"
@@ -35,6 +36,8 @@ const Command kCommands[] = {
     {L"controls", L"<title>", 1, 1, windriver::commandControls},
     {L"text", L"<title> <id>", 2, 2, windriver::commandText},
     {L"press", L"<title> <id>", 2, 2, windriver::commandPress},
+    {L"select", L"<title> <id> <index>", 3, 3, windriver::commandSelect},
+    {L"set-text", L"<title> <id> <text>", 3, 3, windriver::commandSetText},
     {L"click", L"<title> <x> <y> [left|right]", 3, 4, windriver::commandClick},
     {L"key", L"<title> <vk> [down|up|both]", 2, 3, windriver::commandKey},
     {L"chars", L"<title> <text>", 2, 2, windriver::commandChars},

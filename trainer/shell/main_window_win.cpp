@@ -8,7 +8,7 @@
 
 #include "common/win/help_opener.h"
 #include "common/win/wide_text.h"
-#include "trainer/settings/option_dialogs.h"
+#include "trainer/settings/win/option_dialogs.h"
 #include "trainer/shell/display_hooks.h"
 #include "trainer/shell/drill_hooks.h"
 #include "trainer/shell/menu_ids.h"
@@ -307,7 +307,7 @@ void command(TrainerProgram& p, int id) {
     case IDM_CUSTOM_MELODIES:
     case IDM_CUSTOM_RHYTHMS:
     case IDM_CUSTOM_CHORDS:
-        settings::runOptionDialog(p.window(), s, id);
+        settings::runOptionDialog(p.window(), s, id, p.actions);
         if (s.drillSettingsChanged) {
             s.drillSettingsChanged = false;
             p.actions.redrawScreen();
