@@ -10,6 +10,28 @@
 
 . "$SUITE_SOURCE/tests/trainer/trainer_wine_common.sh"
 
+# The trainer started past its no-MIDI message (waited for as long as a busy machine needs) and its
+# intro.
+start_settings_trainer() {
+    start_program aurelon30.exe
+    drv msgbox 60000 >/dev/null
+    drv answer OK
+    drv wait-window "$T" 30000 >/dev/null
+    wait_until 30 test "$(pixel 110 360)" = 000000
+}
+# The drill tabs; the chords drill on the speaker first warns that chords cannot sound.
+to_drill() {  # melody | rhythm | intervals | chords
+    case $1 in
+    melody) drv click "$T" 165 29 ;;
+    rhythm) drv click "$T" 285 29 ;;
+    intervals) drv click "$T" 405 29 ;;
+    chords)
+        drv click "$T" 525 29
+        drv msgbox 10000 >/dev/null
+        drv answer OK
+        ;;
+    esac
+}
 u16_at() { od -An -tu2 -j "$2" -N2 "$1" | tr -d ' '; }
 u32_at() { od -An -tu4 -j "$2" -N4 "$1" | tr -d ' '; }
 
@@ -43,7 +65,7 @@ save_configuration() {  # <file>
     drv wait-gone "Save As" 20000
 }
 
-start_trainer
+start_settings_trainer
 save_configuration before.c31
 
 # --- 1. every option dialog: open, look, change, OK ---
@@ -67,7 +89,7 @@ drv select "Options - Melody" 125 3        # back to Average: the edit is kept
 expect_eq "Average's note count kept" "6" "$(drv text "Options - Melody" 126)"
 close_dialog "Options - Melody" 1
 
-drv click "$T" 285 29                      # the rhythm drill, for its dialog
+to_drill rhythm
 open_dialog 109 "Options - Rhythm"
 expect_controls "Options - Rhythm" 1 2 345 346 347 348 144 110 1000 1021 117 138 107 108 194 195 196 145 142 143 111 1022 105 106 146 147 148 149
 expect_eq "percussion names from midiperc.h" "Acoustic Snare" "$(drv text "Options - Rhythm" 1022)"
@@ -75,8 +97,9 @@ shot "Options - Rhythm" rhythm >/dev/null
 drv press "Options - Rhythm" 108           # One: only the quarter note at the shown level
 drv select "Options - Rhythm" 106 7        # other beat: note 42
 close_dialog "Options - Rhythm" 1
-drv click "$T" 165 29                      # back to the melody drill
+to_drill melody
 
+to_drill intervals
 open_dialog 110 "Options - Intervals"
 expect_controls "Options - Intervals" 1 2 244 245 246 123 126 127 125 101 102 103 810 106 117 119 120
 shot "Options - Intervals" intervals >/dev/null
@@ -84,12 +107,14 @@ drv press "Options - Intervals" 120        # None: the harmonic set of the shown
 drv select "Options - Intervals" 123 1     # Melodic shows its own set (left as it was: see the bytes)
 close_dialog "Options - Intervals" 1
 
+to_drill chords
 open_dialog 111 "Options - Chords"
 expect_controls "Options - Chords" 1 2 244 245 246 121 122 123 124 205 206 239 240 238 207 236 241 242 248 249
 shot "Options - Chords" chords >/dev/null
 drv press "Options - Chords" 242           # None for the shown level
 drv press "Options - Chords" 248           # fixed root
 close_dialog "Options - Chords" 1
+to_drill melody
 
 open_dialog 122 "Sound choice"
 expect_controls "Sound choice" 1 2 111 115 117 118 109 104 107
@@ -141,14 +166,17 @@ open_dialog 108 "Options - Melody"
 drv select "Options - Melody" 126 9
 drv press "Options - Melody" 132
 close_dialog "Options - Melody" 2
+to_drill intervals
 open_dialog 110 "Options - Intervals"
 drv press "Options - Intervals" 119
 drv press "Options - Intervals" 102
 close_dialog "Options - Intervals" 2
+to_drill chords
 open_dialog 111 "Options - Chords"
 drv press "Options - Chords" 241
 drv press "Options - Chords" 206
 close_dialog "Options - Chords" 2
+to_drill melody
 open_dialog 122 "Sound choice"
 drv select "Sound choice" 109 12
 close_dialog "Sound choice" 2
@@ -158,11 +186,11 @@ close_dialog "MIDI settings" 2
 open_dialog 116 "Microphone Setup"
 drv select "Microphone Setup" 111 5
 close_dialog "Microphone Setup" 2
-drv click "$T" 285 29
+to_drill rhythm
 open_dialog 109 "Options - Rhythm"
 drv press "Options - Rhythm" 107
 close_dialog "Options - Rhythm" 2
-drv click "$T" 165 29
+to_drill melody
 save_configuration cancelled.c31
 cmp changed.c31 cancelled.c31 || fail "a cancelled dialog changed the configuration"
 
@@ -244,13 +272,13 @@ close_dialog "Custom Rhythm" 1
 expect_eq "pattern library grew by one" $((patterns_before + 1)) "$(count_of patterns.auc)"
 pattern_at=$((2 + 48 * patterns_before))
 expect_eq "saved pattern: level, count, units" "3 2 0 3" "$(od -An -tu2 -j $pattern_at -N8 patterns.auc | xargs)"
-drv click "$T" 285 29
+to_drill rhythm
 open_dialog 109 "Options - Rhythm"
 drv press "Options - Rhythm" 196
 drv select "Options - Rhythm" 145 "$average_patterns"
 expect_eq "the new pattern in the Rhythm dialog" "Pair" "$(drv text "Options - Rhythm" 145)"
 close_dialog "Options - Rhythm" 1
-drv click "$T" 165 29
+to_drill melody
 
 # Custom chords: the first piano chord chosen, renamed and saved; OK writes chords.auc.
 open_dialog 118 "Custom - Chords"
@@ -268,7 +296,7 @@ expect_eq "saved chord's name" "Third" "$(dd if=chords.auc bs=1 skip=12 count=5 
 drv close "$T"
 if drv msgbox 5000 >/dev/null; then drv answer No; fi
 wait_exit "$PROGRAM_PID" 30
-start_trainer
+start_settings_trainer
 open_dialog 108 "Options - Melody"
 drv select "Options - Melody" 121 "$scales_before"
 expect_eq "the custom scale after a restart" "Triad" "$(drv text "Options - Melody" 121)"
