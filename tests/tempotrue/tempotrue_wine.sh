@@ -63,7 +63,7 @@ lamps_dark || fail "a lamp stays lit after the last key-up"
 expect_eq "the statistics band is shown" "$BAND" "$(drv pixel "$W" 3 215)"
 box=$(results)
 expect_contains "results of the steady hits" $'Tempotrue results\nTotal hits = 7\nRight on (green) target = 6\n\n\nContinuously steady = 6 hits\n(best for this session is 6 hits)\n\n\nContinuously steady = ' "$box"
-expect_contains "percentage" $'Percentage = 85' "$box"
+expect_eq "percentage" "Percentage = 85" "$(printf '%s\n' "$box" | tail -n 1)"
 seconds=$(printf '%s\n' "$box" | sed -n 's/^Continuously steady = \([0-9.]*\) seconds$/\1/p')
 # The run lasted from the first hit to the late one: 14 s.
 awk -v s="$seconds" 'BEGIN { exit !(s >= 13.9 && s <= 14.1) }' || fail "run of $seconds s, expected 14.00"
@@ -85,7 +85,7 @@ drv key "$W" 27 >/dev/null
 wait_until 5 test "$(drv pixel "$W" 3 215)" = "$BAND_BACKGROUND"
 box=$(results)
 expect_contains "results after Escape" $'Total hits = 0\nRight on (green) target = 0\n' "$box"
-expect_contains "no percentage of nothing" $'Percentage = 0\n' "$box"
+expect_eq "no percentage of nothing" "Percentage = 0" "$(printf '%s\n' "$box" | tail -n 1)"
 drv answer OK >/dev/null
 
 # Help: the page beside the program opens, or the user is told which page to open; without it,
