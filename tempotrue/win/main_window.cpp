@@ -294,6 +294,11 @@ LRESULT TempotrueApp::handle(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_SETFOCUS:
         focusGained(reinterpret_cast<HWND>(wParam));
         return 0;
+    case WM_KILLFOCUS:
+        // The key-up of a key held while the focus goes never comes here: it must not block the
+        // hits that follow the return.
+        keyDown_ = false;
+        return 0;
     case WM_DESTROY:
         shutDown();
         PostQuitMessage(0);

@@ -87,11 +87,13 @@ int drag(HWND window, int x0, int y, int x1) {
 // The reference: a window of this process that takes the same posted keys and times them the way
 // the program does (timeGetTime when the key-down is handled), on a thread of its own.
 std::atomic<DWORD> gReferenceTime{0};
+std::atomic<DWORD> gReferencePostTime{0};  // the message's own time: when it was posted
 std::atomic<int> gReferenceHits{0};
 
 LRESULT CALLBACK referenceProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_KEYDOWN && !(lParam & (1 << 30))) {
         gReferenceTime.store(timeGetTime());
+        gReferencePostTime.store(static_cast<DWORD>(GetMessageTime()));
         gReferenceHits.fetch_add(1);
         return 0;
     }
@@ -133,6 +135,7 @@ struct Trial {
     int programLamp;   // the lamp the program lit
     int referenceLamp; // the lamp the reference's timing gives
     double referenceMeasured;
+    int postTimeLamp;  // the lamp the messages' own times give
 };
 
 int bench(HWND window, int passes) {
@@ -166,9 +169,9 @@ int bench(HWND window, int passes) {
     PostMessageW(reference, WM_KEYDOWN, kHitKey, keyParam(false, false));
     Sleep(60);
     PostMessageW(window, WM_KEYUP, kHitKey, keyParam(true, false));
-    DWORD referencePrevious = 0;
     for (int tries = 0; gReferenceHits.load() < 1 && tries < 1000; ++tries) Sleep(1);
-    referencePrevious = gReferenceTime.load();
+    DWORD referencePrevious = gReferenceTime.load();
+    DWORD postTimePrevious = gReferencePostTime.load();
 
     for (std::size_t i = 0; i < intervals.size(); ++i) {
         // Wait for the lamp of the key-up to go dark before the next hit.
@@ -191,8 +194,12 @@ int bench(HWND window, int passes) {
         const DWORD referenceNow = gReferenceTime.load();
         const std::uint32_t measured = referenceNow - referencePrevious;
         referencePrevious = referenceNow;
+        const DWORD postTimeNow = gReferencePostTime.load();
+        const std::uint32_t postInterval = postTimeNow - postTimePrevious;
+        postTimePrevious = postTimeNow;
         trials.push_back({posted - previous, lamp,
-                          static_cast<int>(tempotrue::placeHit(measured, tempo, false).lamp), double(measured)});
+                          static_cast<int>(tempotrue::placeHit(measured, tempo, false).lamp), double(measured),
+                          static_cast<int>(tempotrue::placeHit(postInterval, tempo, false).lamp)});
         previous = posted;
         waitUntil(posted + 60);
         PostMessageW(window, WM_KEYUP, kHitKey, keyParam(true, false));
@@ -200,17 +207,21 @@ int bench(HWND window, int passes) {
 
     // The zone where a timer's verdict is mixed: from the shortest interval it put on target to the
     // longest it called early. A perfect 1 ms clock mixes only intervals within 1 ms of the edge.
-    const auto zone = [&](bool program) {
+    enum class Timer { Program, Reference, PostTime };
+    const auto zone = [&](Timer timer) {
         double shortestOn = 1e9, longestEarly = -1e9;
         for (const auto& t : trials) {
-            const int lamp = program ? t.programLamp : t.referenceLamp;
+            const int lamp = timer == Timer::Program     ? t.programLamp
+                             : timer == Timer::Reference ? t.referenceLamp
+                                                         : t.postTimeLamp;
             if (lamp == static_cast<int>(tempotrue::kCentreLamp)) shortestOn = std::min(shortestOn, t.actual);
             else longestEarly = std::max(longestEarly, t.actual);
         }
         return std::pair{shortestOn, longestEarly};
     };
-    const auto [programOn, programEarly] = zone(true);
-    const auto [referenceOn, referenceEarly] = zone(false);
+    const auto [programOn, programEarly] = zone(Timer::Program);
+    const auto [referenceOn, referenceEarly] = zone(Timer::Reference);
+    const auto [postTimeOn, postTimeEarly] = zone(Timer::PostTime);
     int agree = 0, otherLamps = 0;
     double errorSum = 0, errorMax = 0;
     for (const auto& t : trials) {
@@ -223,6 +234,7 @@ int bench(HWND window, int passes) {
     std::printf("tempo %u\nperiod %u\nedge %u\ntrials %zu\n", tempo, period, edge, trials.size());
     std::printf("program_zone %.3f %.3f\nreference_zone %.3f %.3f\n", programOn, programEarly, referenceOn,
                 referenceEarly);
+    std::printf("post_time_zone %.3f %.3f\n", postTimeOn, postTimeEarly);
     std::printf("agree %d\nother_lamps %d\nreference_error %.3f %.3f\n", agree, otherLamps,
                 errorSum / static_cast<double>(trials.size()), errorMax);
     timeEndPeriod(1);

@@ -9,7 +9,9 @@
 # receives the same posted keys and times them as the program does (timeGetTime on handling).
 # The figure is the width of the zone of intervals where a timer's verdict is mixed: from the
 # shortest interval it put on target to the longest it called early. A timer of 1 ms resolution
-# with no delivery jitter mixes only intervals within 1 ms of the edge.
+# with no delivery jitter mixes only intervals within 1 ms of the edge. A third row shows what the
+# messages' own times (GetMessageTime, stamped when posted) would give, for comparison: on Windows
+# that clock ticks only every 10 to 16 ms, so the program keeps timeGetTime at handling.
 #
 # Prints a markdown section (## ...) on stdout, as ./bench.sh collects. Environment: SUITE_SOURCE,
 # SUITE_BUILD_WIN (a Windows build with dist/, tools/ and tests/tempotrue/tempotrue_hits.exe;
@@ -38,6 +40,7 @@ fi
 field() { sed -n "s/^$1 //p" "$out"; }
 read -r program_on program_early <<<"$(field program_zone)"
 read -r reference_on reference_early <<<"$(field reference_zone)"
+read -r post_on post_early <<<"$(field post_time_zone)"
 read -r reference_mean reference_max <<<"$(field reference_error)"
 trials=$(field trials) edge=$(field edge) period=$(field period) tempo=$(field tempo)
 agree=$(field agree) other=$(field other_lamps)
@@ -45,6 +48,7 @@ agree=$(field agree) other=$(field other_lamps)
 width() { awk -v on="$1" -v early="$2" 'BEGIN { w = early - on; if (w < 0) w = 0; printf "%.2f", w }'; }
 program_width=$(width "$program_on" "$program_early")
 reference_width=$(width "$reference_on" "$reference_early")
+post_width=$(width "$post_on" "$post_early")
 ratio=$(awk -v p="$program_width" -v r="$reference_width" 'BEGIN { if (r > 0) printf "%.2f", p / r; else print "n/a" }')
 verdict=$(awk -v p="$program_width" 'BEGIN { print (p <= 1.0 ? "meets" : "misses") }')
 
@@ -55,6 +59,7 @@ echo "| timer | shortest interval on target | longest interval called early | mi
 echo "|---|---|---|---|"
 echo "| tempotrue (its lamps) | $program_on | $program_early | $program_width |"
 echo "| reference (same posts, timeGetTime in the poster) | $reference_on | $reference_early | $reference_width |"
+echo "| the posted messages' own times (GetMessageTime in the poster) | $post_on | $post_early | $post_width |"
 echo
 echo "- Resolution of a hit's time in tempotrue: **$program_width ms** mixed zone, $verdict the 1 ms goal;"
 echo "  ratio to the reference: $ratio."
