@@ -130,6 +130,9 @@ int litLamp(HWND window) {
     return lit;
 }
 
+// A post whose two brackets together span more than this is left out of the figures.
+constexpr double kMaxUncertaintyMs = 1.0;
+
 struct Trial {
     double actual;     // interval between the two posts, by the performance counter
     int programLamp;   // the lamp the program lit
@@ -161,12 +164,24 @@ int bench(HWND window, int passes) {
     // The intro's lamps go dark before anything is measured.
     for (int tries = 0; litLamp(window) >= 0 && tries < 1000; ++tries) Sleep(10);
 
-    // A first hit starts the measuring; every later one is timed from the one before.
+    // A first hit starts the measuring; every later one is timed from the one before. Each post to
+    // the program is bracketed by two readings of the counter: a poster held up between them (a busy
+    // machine) does not know when its key went, and that hit is left out of the figures.
+    struct Post {
+        double before, after;
+    };
+    const auto post = [&](Post& at) {
+        at.before = nowMs();
+        PostMessageW(window, WM_KEYDOWN, kHitKey, keyParam(false, false));
+        at.after = nowMs();
+        PostMessageW(reference, WM_KEYDOWN, kHitKey, keyParam(false, false));
+    };
     std::vector<Trial> trials;
-    double previous = nowMs() + 100;
-    waitUntil(previous);
-    PostMessageW(window, WM_KEYDOWN, kHitKey, keyParam(false, false));
-    PostMessageW(reference, WM_KEYDOWN, kHitKey, keyParam(false, false));
+    std::vector<double> uncertainties;
+    std::size_t leftOut = 0;
+    Post previous{};
+    waitUntil(nowMs() + 100);
+    post(previous);
     Sleep(60);
     PostMessageW(window, WM_KEYUP, kHitKey, keyParam(true, false));
     for (int tries = 0; gReferenceHits.load() < 1 && tries < 1000; ++tries) Sleep(1);
@@ -176,14 +191,10 @@ int bench(HWND window, int passes) {
     for (std::size_t i = 0; i < intervals.size(); ++i) {
         // Wait for the lamp of the key-up to go dark before the next hit.
         for (int tries = 0; litLamp(window) >= 0 && tries < 500; ++tries) Sleep(1);
-        const double due = previous + intervals[i];
         const int referenceBefore = gReferenceHits.load();
-        waitUntil(due);
-        // Alternate which window gets the key first, so neither is always the later one.
-        const double posted = nowMs();
-        if (i % 2) PostMessageW(reference, WM_KEYDOWN, kHitKey, keyParam(false, false));
-        PostMessageW(window, WM_KEYDOWN, kHitKey, keyParam(false, false));
-        if (!(i % 2)) PostMessageW(reference, WM_KEYDOWN, kHitKey, keyParam(false, false));
+        waitUntil(previous.before + intervals[i]);
+        Post current{};
+        post(current);
         int lamp = -1;
         for (int tries = 0; (lamp = litLamp(window)) < 0 && tries < 1000; ++tries) Sleep(1);
         for (int tries = 0; gReferenceHits.load() == referenceBefore && tries < 1000; ++tries) Sleep(1);
@@ -197,31 +208,48 @@ int bench(HWND window, int passes) {
         const DWORD postTimeNow = gReferencePostTime.load();
         const std::uint32_t postInterval = postTimeNow - postTimePrevious;
         postTimePrevious = postTimeNow;
-        trials.push_back({posted - previous, lamp,
-                          static_cast<int>(tempotrue::placeHit(measured, tempo, false).lamp), double(measured),
-                          static_cast<int>(tempotrue::placeHit(postInterval, tempo, false).lamp)});
-        previous = posted;
-        waitUntil(posted + 60);
+        const double uncertainty = (current.after - current.before) + (previous.after - previous.before);
+        const double actual = (current.before + current.after - previous.before - previous.after) / 2;
+        uncertainties.push_back(uncertainty);
+        if (uncertainty <= kMaxUncertaintyMs) {
+            trials.push_back({actual, lamp, static_cast<int>(tempotrue::placeHit(measured, tempo, false).lamp),
+                              double(measured), static_cast<int>(tempotrue::placeHit(postInterval, tempo, false).lamp)});
+        } else {
+            ++leftOut;
+        }
+        previous = current;
+        waitUntil(current.after + 60);
         PostMessageW(window, WM_KEYUP, kHitKey, keyParam(true, false));
+    }
+    if (trials.empty()) {
+        std::fprintf(stderr, "every hit was left out: the poster was held up at each one\n");
+        return 1;
     }
 
     // The zone where a timer's verdict is mixed: from the shortest interval it put on target to the
     // longest it called early. A perfect 1 ms clock mixes only intervals within 1 ms of the edge.
+    // A verdict off by more than the clock's millisecond is one on the wrong side outside that band.
     enum class Timer { Program, Reference, PostTime };
-    const auto zone = [&](Timer timer) {
+    struct Figures {
         double shortestOn = 1e9, longestEarly = -1e9;
+        int wrong = 0;
+    };
+    const auto figures = [&](Timer timer) {
+        Figures f;
         for (const auto& t : trials) {
             const int lamp = timer == Timer::Program     ? t.programLamp
                              : timer == Timer::Reference ? t.referenceLamp
                                                          : t.postTimeLamp;
-            if (lamp == static_cast<int>(tempotrue::kCentreLamp)) shortestOn = std::min(shortestOn, t.actual);
-            else longestEarly = std::max(longestEarly, t.actual);
+            const bool on = lamp == static_cast<int>(tempotrue::kCentreLamp);
+            if (on) f.shortestOn = std::min(f.shortestOn, t.actual);
+            else f.longestEarly = std::max(f.longestEarly, t.actual);
+            if ((on && t.actual <= edge - 1.0) || (!on && t.actual >= edge)) ++f.wrong;
         }
-        return std::pair{shortestOn, longestEarly};
+        return f;
     };
-    const auto [programOn, programEarly] = zone(Timer::Program);
-    const auto [referenceOn, referenceEarly] = zone(Timer::Reference);
-    const auto [postTimeOn, postTimeEarly] = zone(Timer::PostTime);
+    const Figures program = figures(Timer::Program);
+    const Figures referenceFigures = figures(Timer::Reference);
+    const Figures postTime = figures(Timer::PostTime);
     int agree = 0, otherLamps = 0;
     double errorSum = 0, errorMax = 0;
     for (const auto& t : trials) {
@@ -231,10 +259,13 @@ int bench(HWND window, int passes) {
         errorSum += error;
         errorMax = std::max(errorMax, error);
     }
-    std::printf("tempo %u\nperiod %u\nedge %u\ntrials %zu\n", tempo, period, edge, trials.size());
-    std::printf("program_zone %.3f %.3f\nreference_zone %.3f %.3f\n", programOn, programEarly, referenceOn,
-                referenceEarly);
-    std::printf("post_time_zone %.3f %.3f\n", postTimeOn, postTimeEarly);
+    std::sort(uncertainties.begin(), uncertainties.end());
+    std::printf("uncertainty %.3f %.3f\n", uncertainties[uncertainties.size() / 2], uncertainties.back());
+    std::printf("tempo %u\nperiod %u\nedge %u\ntrials %zu\nleft_out %zu\n", tempo, period, edge, trials.size(), leftOut);
+    std::printf("program_zone %.3f %.3f %d\n", program.shortestOn, program.longestEarly, program.wrong);
+    std::printf("reference_zone %.3f %.3f %d\n", referenceFigures.shortestOn, referenceFigures.longestEarly,
+                referenceFigures.wrong);
+    std::printf("post_time_zone %.3f %.3f %d\n", postTime.shortestOn, postTime.longestEarly, postTime.wrong);
     std::printf("agree %d\nother_lamps %d\nreference_error %.3f %.3f\n", agree, otherLamps,
                 errorSum / static_cast<double>(trials.size()), errorMax);
     timeEndPeriod(1);

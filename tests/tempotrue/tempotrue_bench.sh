@@ -3,7 +3,7 @@
 # reaches it.
 #
 # tempotrue_hits.exe posts key hits to the running program at known times (the performance
-# counter) with intervals swept in quarter milliseconds across the early edge of the target (at
+# counter, read just before and just after each post) with intervals swept in quarter milliseconds across the early edge of the target (at
 # tempo 80, an interval of 706 ms or more lands on the green lamp, 705 ms or less on the yellow one)
 # and reads which lamp the program lit. Side by side, a reference window in the poster's own process
 # receives the same posted keys and times them as the program does (timeGetTime on handling).
@@ -38,11 +38,11 @@ if ! BENCH_PASSES=$passes SUITE_BUILD=$build SUITE_SOURCE=$source_dir SUITE_ARCH
     exit 0
 fi
 field() { sed -n "s/^$1 //p" "$out"; }
-read -r program_on program_early <<<"$(field program_zone)"
-read -r reference_on reference_early <<<"$(field reference_zone)"
-read -r post_on post_early <<<"$(field post_time_zone)"
+read -r program_on program_early program_wrong <<<"$(field program_zone)"
+read -r reference_on reference_early reference_wrong <<<"$(field reference_zone)"
+read -r post_on post_early post_wrong <<<"$(field post_time_zone)"
 read -r reference_mean reference_max <<<"$(field reference_error)"
-trials=$(field trials) edge=$(field edge) period=$(field period) tempo=$(field tempo)
+trials=$(field trials) left_out=$(field left_out) edge=$(field edge) period=$(field period) tempo=$(field tempo)
 agree=$(field agree) other=$(field other_lamps)
 # Width of the mixed zone; 0 when every verdict sits on the right side of the edge.
 width() { awk -v on="$1" -v early="$2" 'BEGIN { w = early - on; if (w < 0) w = 0; printf "%.2f", w }'; }
@@ -52,14 +52,17 @@ post_width=$(width "$post_on" "$post_early")
 ratio=$(awk -v p="$program_width" -v r="$reference_width" 'BEGIN { if (r > 0) printf "%.2f", p / r; else print "n/a" }')
 verdict=$(awk -v p="$program_width" 'BEGIN { print (p <= 1.0 ? "meets" : "misses") }')
 
-echo "Tempo $tempo (period $period ms): $trials hits posted at intervals from $(awk -v e="$edge" 'BEGIN{printf "%.2f", e-4.5}') to"
-echo "$(awk -v e="$edge" 'BEGIN{printf "%.2f", e+3.5}') ms around the target's early edge ($edge ms), $passes sweep(s)."
+echo "Tempo $tempo (period $period ms): hits posted at intervals from $(awk -v e="$edge" 'BEGIN{printf "%.2f", e-4.5}') to"
+echo "$(awk -v e="$edge" 'BEGIN{printf "%.2f", e+3.5}') ms around the target's early edge ($edge ms), $passes sweep(s); $trials measured,"
+read -r median_uncertainty largest_uncertainty <<<"$(field uncertainty)"
+echo "$left_out left out because the poster was held up while posting (the two posts of an interval took"
+echo "more than 1 ms together; median $median_uncertainty ms, largest $largest_uncertainty ms)."
 echo
-echo "| timer | shortest interval on target | longest interval called early | mixed zone (ms) |"
-echo "|---|---|---|---|"
-echo "| tempotrue (its lamps) | $program_on | $program_early | $program_width |"
-echo "| reference (same posts, timeGetTime in the poster) | $reference_on | $reference_early | $reference_width |"
-echo "| the posted messages' own times (GetMessageTime in the poster) | $post_on | $post_early | $post_width |"
+echo "| timer | shortest interval on target | longest interval called early | mixed zone (ms) | verdicts off by more than 1 ms |"
+echo "|---|---|---|---|---|"
+echo "| tempotrue (its lamps) | $program_on | $program_early | $program_width | $program_wrong of $trials |"
+echo "| reference (same posts, timeGetTime in the poster) | $reference_on | $reference_early | $reference_width | $reference_wrong of $trials |"
+echo "| the posted messages' own times (GetMessageTime in the poster) | $post_on | $post_early | $post_width | $post_wrong of $trials |"
 echo
 echo "- Resolution of a hit's time in tempotrue: **$program_width ms** mixed zone, $verdict the 1 ms goal;"
 echo "  ratio to the reference: $ratio."
