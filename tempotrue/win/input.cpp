@@ -34,7 +34,7 @@ void TempotrueApp::sound(const std::vector<std::uint32_t>& messages, std::uint32
 
 void TempotrueApp::keyDown(WPARAM key) {
     // The time of the hit is the first thing taken.
-    const std::uint32_t now = timeGetTime();
+    const std::uint32_t now = messageHitTime();
     if (key == VK_ESCAPE) {
         resetStatistics();
         return;
@@ -60,7 +60,7 @@ void TempotrueApp::keyUp(WPARAM key) {
 }
 
 void TempotrueApp::midiIn(std::uint32_t message) {
-    const std::uint32_t now = timeGetTime();
+    const std::uint32_t now = messageHitTime();
     const MidiInEffects effects =
         decideMidiIn(message, now, stats_.prevHit, keyDown_, view_.introText, click_.midiOutOk());
     for (const auto m : effects.send) click_.send(m);

@@ -4,6 +4,8 @@
 
 #include "beatclock/metronom_callback.h"
 #include "beatclock/tempotruedll/click_record.h"
+#include "tempotrue/hit_clock.h"
+
 
 namespace tempotrue::win {
 
@@ -11,6 +13,30 @@ namespace {
 
 // The one record the click shares with the clock; it outlives every timer.
 beatclock::ClickRecord gClickRecord;
+
+// The smallest step of the tick count (the clock of the messages' times) seen in a few steps (0 when
+// it did not move within 100 ms), and the multimedia clock minus the tick count just after a step.
+struct TickClock {
+    std::uint32_t smallestStep = 0;
+    std::uint32_t offset = 0;
+};
+TickClock watchTickCount() {
+    TickClock clock;
+    DWORD last = GetTickCount();
+    const DWORD start = timeGetTime();
+    clock.offset = start - last;
+    for (int steps = 0; steps < 3 && timeGetTime() - start < 100;) {
+        const DWORD tick = GetTickCount();
+        if (tick == last) continue;
+        const DWORD now = timeGetTime();
+        const std::uint32_t step = tick - last;
+        if (clock.smallestStep == 0 || step < clock.smallestStep) clock.smallestStep = step;
+        clock.offset = now - tick;
+        last = tick;
+        ++steps;
+    }
+    return clock;
+}
 
 }  // namespace
 
@@ -21,6 +47,9 @@ TempotrueApp::~TempotrueApp() { shutDown(); }
 int TempotrueApp::run(int show) {
     // Hits are timed by the multimedia clock: at 1 ms resolution, not the system tick.
     resolutionSet_ = timeBeginPeriod(1) == TIMERR_NOERROR;
+    const TickClock ticks = watchTickCount();
+    fineTicks_ = ticksAreFine(ticks.smallestStep);
+    tickOffset_ = ticks.offset;
     if (!createWindow(show)) return 1;
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -46,6 +75,10 @@ void TempotrueApp::shutDown() {
     }
     if (resolutionSet_) timeEndPeriod(1);
     resolutionSet_ = false;
+}
+
+std::uint32_t TempotrueApp::messageHitTime() const {
+    return hitTime(timeGetTime(), static_cast<std::uint32_t>(GetMessageTime()), tickOffset_, fineTicks_);
 }
 
 void TempotrueApp::openMidiIn() {

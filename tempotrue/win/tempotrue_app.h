@@ -61,6 +61,8 @@ private:
     void showClickState();
 
     // Input (input.cpp).
+    // When the message being handled was queued, on the multimedia clock (hit_clock.h).
+    std::uint32_t messageHitTime() const;
     void keyDown(WPARAM key);
     void keyUp(WPARAM key);
     void midiIn(std::uint32_t message);
@@ -90,6 +92,8 @@ private:
     HMIDIIN midiIn_ = nullptr;
     UINT clickTimer_ = 0;
     bool resolutionSet_ = false;
+    bool fineTicks_ = false;  // the tick count moves every millisecond: hits are timed by their messages
+    std::uint32_t tickOffset_ = 0;  // multimedia clock minus tick count
     bool firstPaintDone_ = false;
     bool keyDown_ = false;
     bool sliderHeld_ = false;
