@@ -84,8 +84,9 @@ int drag(HWND window, int x0, int y, int x1) {
 
 // ---------------------------------------------------------------- benchmark
 
-// The reference: a window of this process that takes the same posted keys and times them the way
-// the program does (timeGetTime when the key-down is handled), on a thread of its own.
+// The reference: a window of this process that takes the same posted keys and times them the plain
+// way (timeGetTime when the key-down is handled), on a thread of its own; it also keeps each
+// message's own time.
 std::atomic<DWORD> gReferenceTime{0};
 std::atomic<DWORD> gReferencePostTime{0};  // the message's own time: when it was posted
 std::atomic<int> gReferenceHits{0};

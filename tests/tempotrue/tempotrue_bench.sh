@@ -6,12 +6,12 @@
 # counter, read just before and just after each post) with intervals swept in quarter milliseconds across the early edge of the target (at
 # tempo 80, an interval of 706 ms or more lands on the green lamp, 705 ms or less on the yellow one)
 # and reads which lamp the program lit. Side by side, a reference window in the poster's own process
-# receives the same posted keys and times them as the program does (timeGetTime on handling).
+# receives the same posted keys and times them the plain way (timeGetTime when it handles them).
 # The figure is the width of the zone of intervals where a timer's verdict is mixed: from the
 # shortest interval it put on target to the longest it called early. A timer of 1 ms resolution
 # with no delivery jitter mixes only intervals within 1 ms of the edge. A third row shows what the
-# messages' own times (GetMessageTime, stamped when posted) would give, for comparison: on Windows
-# that clock ticks only every 10 to 16 ms, so the program keeps timeGetTime at handling.
+# messages' own times (GetMessageTime, stamped when posted) give, which tempotrue uses where that
+# clock ticks every millisecond (tempotrue/hit_clock.h).
 #
 # Prints a markdown section (## ...) on stdout, as ./bench.sh collects. Environment: SUITE_SOURCE,
 # SUITE_BUILD_WIN (a Windows build with dist/, tools/ and tests/tempotrue/tempotrue_hits.exe;
