@@ -72,6 +72,14 @@ std::wstring lastComponent(std::wstring_view path) {
     return common::fileNameOf(path);
 }
 
+std::vector<std::wstring> folderChain(std::wstring_view fullFolder) {
+    std::vector<std::wstring> chain;
+    while (!fullFolder.empty() && isSeparator(fullFolder.back())) fullFolder.remove_suffix(1);
+    for (std::size_t at = 3; at <= fullFolder.size(); ++at)
+        if (at == fullFolder.size() || isSeparator(fullFolder[at])) chain.emplace_back(fullFolder.substr(0, at));
+    return chain;
+}
+
 std::optional<std::wstring> browsedInstallFolder(std::wstring_view chosen, std::wstring_view folderName) {
     return joinWithin(chosen, folderName);
 }

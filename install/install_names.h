@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace install {
 
@@ -36,6 +37,10 @@ std::wstring lastComponent(std::wstring_view path);
 // The field's text after the folder browser: the chosen folder joined with the product's folder
 // name ("D:\Apps" + "Suite" -> "D:\Apps\Suite"); nothing when that is too long.
 std::optional<std::wstring> browsedInstallFolder(std::wstring_view chosen, std::wstring_view folderName);
+
+// A full folder and each folder above it below the drive root, outermost first:
+// "C:\A\B" -> "C:\A", "C:\A\B". Setup creates each one that is missing.
+std::vector<std::wstring> folderChain(std::wstring_view fullFolder);
 
 // Equal as Windows compares file names (ASCII letters without regard to case).
 bool sameFileName(std::wstring_view a, std::wstring_view b);

@@ -55,7 +55,8 @@ InstallPlan plan(Joiner& join, const SetupScript& script, std::wstring_view fold
 
     for (auto filter : kFilterFiles) {
         const auto registered = join(system.windows, filter);
-        plan.filters.push_back({join(folder, filter), registered, unregisterCommand(join, system.system, registered)});
+        plan.filters.push_back({join(folder, filter), registered, join(system.system, L"regsvr32.exe"),
+                                unregisterCommand(join, system.system, registered)});
     }
 
     const auto uninstaller = uninstallerPath(system.windows, script.folderName);

@@ -59,7 +59,8 @@ struct FolderCopy {
 struct FilterInstall {
     std::wstring installed;          // the copy in the installation folder
     std::wstring registered;         // its copy in the Windows folder, which is registered
-    std::wstring unregisterCommand;  // regsvr32 /u /s for a filter registered before
+    std::wstring regsvr32;           // the system folder's regsvr32.exe
+    std::wstring unregisterCommand;  // "regsvr32" /u /s "registered": undoes an earlier registration
 };
 
 struct ShellLink {

@@ -70,3 +70,16 @@ TEST(InstallNames, TheFolderBrowserAppendsTheProductsFolderName) {
 }
 
 }  // namespace
+
+namespace {
+
+// A nested installation folder is created with every folder above it.
+TEST(InstallNames, TheFolderChainRunsFromTheOutermostFolder) {
+    using Chain = std::vector<std::wstring>;
+    EXPECT_EQ(install::folderChain(L"C:\\Aurelon"), Chain{L"C:\\Aurelon"});
+    EXPECT_EQ(install::folderChain(L"C:\\My Apps\\Music\\Aurelon\\"),
+              (Chain{L"C:\\My Apps", L"C:\\My Apps\\Music", L"C:\\My Apps\\Music\\Aurelon"}));
+    EXPECT_EQ(install::folderChain(L"d:/a/b"), (Chain{L"d:/a", L"d:/a/b"}));
+}
+
+}  // namespace
