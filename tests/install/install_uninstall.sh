@@ -33,6 +33,13 @@ link_field() {
     lnkinfo "$1" 2>/dev/null | sed -n "s/^[[:space:]]*$2[[:space:]]*: //p" | head -n 1
 }
 
+# The current folder of the running trainer.
+trainer_folder() {
+    local pid
+    pid=$(test_pgrep -f 'aurelon30\.exe' | head -n 1 | cut -d' ' -f1)
+    [ -n "$pid" ] && readlink "/proc/$pid/cwd"
+}
+
 # Answers the next message box with a button after checking its caption and text.
 expect_box() {
     local what=$1 expected=$2 button=$3
@@ -90,8 +97,9 @@ drv press "$title" 1
 drv wait-gone "$title" 60000
 wait_exit "$setup_pid" 20
 
-# The ear trainer starts from the installation folder after setup.
+# The ear trainer starts from the installation folder after setup, by its full path, and runs there.
 wait_until 30 test_pgrep -f 'Aurelon Test.Music Suite.Aurelon.aurelon30\.exe'
+expect_eq "the trainer's folder" "$install_dir" "$(trainer_folder)"
 # The trainer tells that there is no MIDI device before its window shows; its window is closed.
 for _ in 1 2 3; do
     drv msgbox 5000 >/dev/null || break
@@ -155,13 +163,18 @@ for _ in 1 2 3; do
     drv answer OK 4000
 done
 trainer=$(drv wait-process-window aurelon30.exe 30000)
-test_pgrep -f 'Aurelon Test.Music Suite.Aurelon.aurelon30\.exe' >/dev/null || fail "the trainer did not start from the installation"
+expect_eq "the trainer's folder" "$install_dir" "$(trainer_folder)"
 drv close "$trainer"
 wait_until 20 eval '! test_pgrep -f "aurelon30\.exe"'
 
 # --- the uninstaller: everything installed goes, a file the user made stays -----------------------
-installed=$(cd "$install_dir" && find . -type f | sort)
+# What the record names is what goes; the rest (a song the user saved, the settings and test
+# levels the trainer wrote when it ran) is the user's and stays.
+installed=$(tr -d '\r' <"$install_dir/install.log" | sed -n 's/^file\t//p' | tr '\\' / | LC_ALL=C sort)
+expect_contains "recorded: the trainer" $'\naurelon30.exe\n' $'\n'"$installed"$'\n'
+expect_contains "recorded: the metronome" $'\nMetronome/metronome.exe\n' $'\n'"$installed"$'\n'
 printf 'my song\r\n' >"$install_dir/My Song.sto"
+users=$(cd "$install_dir" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | comm -23 - <(printf '%s\n' "$installed"))
 cd "$drive_c/windows"
 start_program "Aurelon Uninstall.exe"
 uninstaller_pid=$PROGRAM_PID
@@ -171,7 +184,8 @@ expect_box "the user's files" $'Aurelon Uninstall\nThe folder '"$install_win"$' 
 expect_box "done" $'Aurelon Uninstall\nAurelon has been removed.' OK
 wait_exit "$uninstaller_pid" 20
 
-expect_eq "left in the installation folder" "./My Song.sto" "$(cd "$install_dir" && find . -mindepth 1 | sort)"
+expect_contains "the user's files" "My Song.sto" "$users"
+expect_eq "left in the installation folder" "$users" "$(cd "$install_dir" && find . -mindepth 1 | sed 's|^\./||' | LC_ALL=C sort)"
 while IFS= read -r file; do
     [ ! -e "$install_dir/$file" ] || fail "installed file $file is still there"
 done <<<"$installed"
