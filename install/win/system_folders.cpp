@@ -13,7 +13,7 @@ std::wstring shellFolder(int csidl) {
     return folder;
 }
 
-std::wstring fromBuffer(UINT (*get)(LPWSTR, UINT)) {
+std::wstring fromBuffer(UINT(WINAPI* get)(LPWSTR, UINT)) {
     wchar_t folder[MAX_PATH] = {};
     const UINT length = get(folder, MAX_PATH);
     return length > 0 && length < MAX_PATH ? std::wstring(folder, length) : std::wstring{};

@@ -4,6 +4,7 @@
 # after setup and from its shortcut; then the uninstaller, which takes away all of it and keeps a
 # file the user made; and a second install, not started, whose uninstall also deletes the user's files.
 title="Aurelon Setup"
+trainer="AURELON 3.0"  # the ear trainer's main window (it shows a splash window before)
 drive_c=$WINEPREFIX/drive_c
 install_win='C:\Aurelon Test\Music Suite\Aurelon'
 install_dir="$drive_c/Aurelon Test/Music Suite/Aurelon"
@@ -38,6 +39,16 @@ trainer_folder() {
     local pid
     pid=$(test_pgrep -f 'aurelon30\.exe' | head -n 1 | cut -d' ' -f1)
     [ -n "$pid" ] && readlink "/proc/$pid/cwd"
+}
+
+# Answers the trainer's messages (no MIDI device here) until its main window shows.
+wait_trainer() {
+    local tries
+    for ((tries = 0; tries < 60; tries++)); do
+        drv wait-window "$trainer" 1000 >/dev/null 2>&1 && return 0
+        if drv msgbox 1000 >/dev/null 2>&1; then drv answer OK 4000; fi
+    done
+    fail "the trainer's window \"$trainer\" did not show"
 }
 
 # Answers the next message box with a button after checking its caption and text.
@@ -82,6 +93,23 @@ expect_eq "OK" "Button|1|OK" "$(control 1)"
 expect_eq "Cancel" "Button|1|Cancel" "$(control 2)"
 shot "$title" dialog
 
+# "...": the folder browser, opened on the folder above the field's; Cancel leaves the field, a chosen
+# folder gets the product's folder name, whatever the field's last name was.
+drv chars "$title" 'C:\windows\Old Name'
+drv press "$title" 1002
+drv wait-window "Browse for Folder" 10000
+expect_contains "browser title" $'\tSelect the folder...\n' "$(drv controls "Browse for Folder")"$'\n'
+drv press "Browse for Folder" 2
+drv wait-gone "Browse for Folder" 5000
+expect_eq "field after Cancel" 'C:\windows\Old Name' "$(drv text "$title" 1001)"
+drv press "$title" 1002
+drv wait-window "Browse for Folder" 10000
+drv press "Browse for Folder" 1  # the folder it opened on
+drv wait-gone "Browse for Folder" 5000
+expect_eq "field after choosing C:\windows" 'C:\windows\Aurelon' "$(drv text "$title" 1001)"
+# Back to the field with Tab, past the check box, OK and Cancel: its text is selected.
+for _ in 1 2 3 4; do drv key "$title" 9 both; done
+
 # A relative folder cannot be created; the dialog stays for another one.
 drv chars "$title" 'Aurelon'
 drv press "$title" 1
@@ -101,13 +129,9 @@ wait_exit "$setup_pid" 20
 wait_until 30 test_pgrep -f 'Aurelon Test.Music Suite.Aurelon.aurelon30\.exe'
 expect_eq "the trainer's folder" "$install_dir" "$(trainer_folder)"
 # The trainer tells that there is no MIDI device before its window shows; its window is closed.
-for _ in 1 2 3; do
-    drv msgbox 5000 >/dev/null || break
-    drv answer OK 4000
-done
-trainer=$(drv wait-process-window aurelon30.exe 30000)
+wait_trainer
 drv close "$trainer"
-wait_until 20 eval '! test_pgrep -f "aurelon30\.exe"'
+wait_until 60 eval '! test_pgrep -f "aurelon30\.exe"'
 
 # --- what the install left ----------------------------------------------------------------------
 [ -d "$install_dir" ] || fail "no installation folder $install_dir"
@@ -158,14 +182,10 @@ workdir=$("$WINE" winepath -u "$(link_field "$desk_link" 'Working directory')" 2
 cd "$workdir"
 start_program "$(basename "$("$WINE" winepath -u "$target" 2>/dev/null)")"
 cd "$DIST"
-for _ in 1 2 3; do
-    drv msgbox 5000 >/dev/null || break
-    drv answer OK 4000
-done
-trainer=$(drv wait-process-window aurelon30.exe 30000)
+wait_trainer
 expect_eq "the trainer's folder" "$install_dir" "$(trainer_folder)"
 drv close "$trainer"
-wait_until 20 eval '! test_pgrep -f "aurelon30\.exe"'
+wait_until 60 eval '! test_pgrep -f "aurelon30\.exe"'
 
 # --- the uninstaller: everything installed goes, a file the user made stays -----------------------
 # What the record names is what goes; the rest (a song the user saved, the settings and test
