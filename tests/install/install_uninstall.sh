@@ -2,7 +2,8 @@
 # the dialog; a folder that cannot be used; a full install into a new nested folder whose names
 # have spaces; the installed files, filters, registry values and shortcuts; the ear trainer started
 # after setup and from its shortcut; then the uninstaller, which takes away all of it and keeps a
-# file the user made; and a second install, not started, whose uninstall also deletes the user's files.
+# file the user made; and a second install, not started, whose broken filters are reported one by one
+# and whose uninstall also deletes the user's files.
 title="Aurelon Setup"
 trainer="AURELON 3.0"  # the ear trainer's main window (it shows a splash window before)
 drive_c=$WINEPREFIX/drive_c
@@ -222,16 +223,27 @@ expect_contains "the uninstaller deleted at the next start" 'C:\windows\Aurelon 
     "$("$WINE" reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' /v PendingFileRenameOperations 2>/dev/null | tr -d '\r')"
 
 # --- a second install into the same new folder, not started; its uninstall deletes the user's files too
+# Two filters cannot be registered this time: one is no DLL, one has no DllRegisterServer. Each is
+# reported, captioned with its path, and the installation goes on.
 rm -rf "$drive_c/Aurelon Test"
+printf 'not a program\r\n' >mynull.ax
+cp AUDLL.dll mywavdest.ax
 start_program setup.exe
 setup_pid=$PROGRAM_PID
 drv wait-window "$title" 30000
 drv chars "$title" "$install_win"
 drv press "$title" 1004  # untick "Start the program after setup"
 drv press "$title" 1
+expect_contains "a filter that is no DLL" $'C:\\windows\\mynull.ax\nLoadLibrary() Failed with: ' "$(drv msgbox 30000)"
+drv answer OK
+expect_eq "a filter without its entry point" $'C:\\windows\\mywavdest.ax\nGetProcAddress() Failed with: 127' \
+    "$(drv msgbox 30000)"
+drv answer OK
 drv wait-gone "$title" 60000
 wait_exit "$setup_pid" 20
 [ -f "$install_dir/aurelon30.exe" ] || fail "the second install did not happen"
+expect_eq "the filters after the failed ones" 'C:\windows\nullvocal.ax' \
+    "$(reg_default 'HKCR\CLSID\{42FCADA5-C3EE-4690-8306-CBFAF0DD44FD}\InprocServer32')"
 if test_pgrep -f 'aurelon30\.exe' >/dev/null; then fail "the trainer started though the box was not ticked"; fi
 mkdir -p "$install_dir/Recordings"
 printf 'take 1\r\n' >"$install_dir/Recordings/take1.wav"
