@@ -75,7 +75,7 @@ void refuseFolder(HWND dialog, const std::wstring& message) {
 
 // OK: plan the installation for the field's folder, create the folder and carry the plan out.
 // Returns false when the dialog stays open for another folder.
-bool install(HWND dialog, Setup& setup) {
+bool installFromField(HWND dialog, Setup& setup) {
     const std::wstring folder = controlText(dialog, IDC_FOLDER);
     const auto planned = planInstall(*setup.script, folder, listDistribution(setup.distributionFolder), systemFolders());
     if (const auto* error = std::get_if<PlanError>(&planned)) {
@@ -113,7 +113,7 @@ INT_PTR CALLBACK setupProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
         switch (LOWORD(wParam)) {
         case IDC_BROWSE: browse(dialog, *setup); return TRUE;
         case IDOK:
-            if (install(dialog, *setup)) EndDialog(dialog, IDOK);
+            if (installFromField(dialog, *setup)) EndDialog(dialog, IDOK);
             return TRUE;
         case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
         default: return FALSE;
