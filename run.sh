@@ -4,7 +4,7 @@
 #   ./run.sh [program [arguments...]]
 #
 # program: aurelon30 (the default; startdeck while the ear trainer is not built yet), startdeck,
-# metronome, chordscope, ... (the name of its .exe in dist/, found in subfolders too).
+# metronome, chordscope, install (setup.exe), ... (the name of its .exe in dist/, found in subfolders too).
 # It runs in a Wine prefix kept under the build folder (build/<preset>/run-prefix), with the program's
 # own folder as its current folder. The win32 build runs where this machine runs 32-bit programs,
 # else the win64 build (the same sources, 64-bit).
@@ -39,6 +39,8 @@ if [ -z "$program" ]; then
     if [ -f "$dist/aurelon30.exe" ]; then program=aurelon30; else program=startdeck; fi
 fi
 program=${program%.exe}
+# The installer's deliverable is called install; its program file is setup.exe.
+[ "$program" = install ] && program=setup
 exe=$(find "$dist" -type f -iname "$program.exe" -print -quit 2>/dev/null || true)
 if [ -z "$exe" ]; then
     if [ -d "$dist" ]; then
