@@ -18,10 +18,11 @@ count() { drv count-colour "$T" "$@"; }
 # in $start_messages.
 start_collecting_messages() {
     start_program aurelon30.exe
-    start_messages=""
+    start_messages="" wait=20000
     local text
     for _ in 1 2 3 4; do
-        text=$(drv msgbox 6000) || break
+        text=$(drv msgbox $wait) || break
+        wait=4000
         start_messages+="$text"$'\n'
         drv answer OK 4000
     done
