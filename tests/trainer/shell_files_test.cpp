@@ -363,6 +363,8 @@ TEST_F(TrainerFolder, UnreadableDamagedOrReadOnlyLibrariesAreNeverReplaced) {
         writeShutdownFiles(*state);
         if (c.bytes) EXPECT_EQ(*c.bytes, read(path)) << "the file changed";
         else EXPECT_TRUE(fs::is_directory(path));
+        // Windows removes no read-only file: writable again for the folder's removal.
+        if (c.readOnly) fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
     }
 }
 
