@@ -235,6 +235,25 @@ TEST_F(TrainerFolder, RepeatingAndMutingFromAConfigurationAgreeWithTheClockAndTh
     }
 }
 
+TEST_F(TrainerFolder, TheChordLibraryIsTheOneTheConfigurationNames) {
+    ChordLibrary original, custom;
+    original.piano[0] = {{48, 4, 3, 0, 0, 0}, "Original major"};
+    original.guitar[0] = {{0, 1, 0, 2, 3, 100}, "Original C"};
+    custom.piano[0] = {{48, 3, 4, 0, 0, 0}, "My minor"};
+    custom.guitar[0] = {{3, 1, 0, 1, 3, 100}, "My Cm"};
+    write("chords0.auc", encodeChordLibrary(original));
+    write("chords.auc", encodeChordLibrary(custom));
+    start();
+    EXPECT_EQ("Original major", state->chords.piano[0].name) << "the default configuration: Original chords";
+    for (int builtIn : {0, 1, 0}) {
+        ConfigBlock block = defaultConfig();
+        block.builtInChords = static_cast<std::uint16_t>(builtIn);
+        write("chords.c31", image(block));
+        ASSERT_EQ(LoadStatus::Loaded, loadConfiguration(*state, folder / "chords.c31", codec).status);
+        EXPECT_EQ(builtIn ? original : custom, state->chords) << "builtInChords " << builtIn;
+    }
+}
+
 TEST_F(TrainerFolder, SaveWritesTheBlockAndNamesIt) {
     start();
     state->config.myProgram = 25;
