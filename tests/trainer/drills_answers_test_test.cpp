@@ -133,7 +133,17 @@ TEST(TestRun, WithThePcSpeakerEndsAfterMelodicIntervalsAndChordsGetThree) {
     TestRun t;
     t.rig.output.useMidi = 0;
     const auto before = t.modes();
+    // Repeating steadily (and muted) when the test starts: the rhythm part must still be judged.
+    t.state.taps.repeating = t.state.taps.muted = true;
+    t.state.config.rhythmRepeatSteadily = t.state.config.rhythmMuted = 1;
+    t.state.beatBlock.loopSilently.store(1);
+    t.state.beatBlock.clicksOnly.store(1);
     startTest(t.context);
+    EXPECT_FALSE(t.state.taps.repeating);
+    EXPECT_FALSE(t.state.taps.muted);
+    EXPECT_EQ(0u, t.state.beatBlock.loopSilently.load());
+    EXPECT_EQ(0u, t.state.beatBlock.clicksOnly.load());
+    EXPECT_EQ(0, t.state.config.rhythmRepeatSteadily);
 
     // Melody: wrong at 3 (-> 4), right at 4 finishes at 4.
     t.wrongMelody();
@@ -174,6 +184,7 @@ TEST(TestRun, WithThePcSpeakerEndsAfterMelodicIntervalsAndChordsGetThree) {
     EXPECT_EQ(0, t.state.config.useMySelectionLevels);
     EXPECT_FALSE(t.state.settingsUnchanged);
     EXPECT_EQ(DrillType::Melody, t.state.drillType);
+    EXPECT_EQ(IntervalKind::Harmonic, t.state.intervalKind) << "the kind chosen before the test";
     EXPECT_EQ(4, t.rig.output.level);
     EXPECT_EQ(before, t.modes());
     EXPECT_FALSE(t.state.questionPending);
@@ -230,6 +241,7 @@ TEST(TestRun, StopByTheButtonGivesBackInputsAndLevelsAndAsksAgain) {
     EXPECT_EQ(0, t.rig.output.testMode);
     EXPECT_EQ(modes, t.modes());
     EXPECT_EQ(levels, t.state.levels);
+    EXPECT_EQ(IntervalKind::Harmonic, t.state.intervalKind);
     EXPECT_EQ((TestLevels{6, 6, 6, 5, 6}), t.state.lastTestLevels);  // a stopped test measured nothing
     EXPECT_TRUE(t.state.settingsUnchanged);
     EXPECT_EQ((Log{"menus on", "blink off", "redraw"}), untilQuestion(t.log));

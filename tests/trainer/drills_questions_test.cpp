@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 
 #include "tests/trainer/drills_fakes.h"
 #include "trainer/drills/questions.h"
@@ -99,6 +100,8 @@ TEST(NewQuestion, RhythmArmsTheBeatClockOnTheNewPattern) {
     f.state.beatBlock.beatsPerBar.store(3);
     f.state.beatBlock.patternStatus.store(153);
     f.state.beatBlock.patternNote.store(40);
+    f.state.beatBlock.clickVelocity.store(100);
+    f.state.config.volume = 90;
     f.engine.tempo = 125;
     ASSERT_TRUE(newQuestion(f.context));
     EXPECT_EQ(f.devices.log, "killTap;");
@@ -112,10 +115,39 @@ TEST(NewQuestion, RhythmArmsTheBeatClockOnTheNewPattern) {
     EXPECT_EQ(b.notesFixed.load(), 3);
     EXPECT_EQ(b.patternStatus.load(), 153);
     EXPECT_EQ(b.patternNote.load(), 38);
+    EXPECT_EQ(b.patternVelocity.load(), 90);  // the volume: a velocity of 0 would be a note-off
+    EXPECT_EQ(b.clickVelocity.load(), 100);   // the clicks keep the rhythm panel's slider
     EXPECT_EQ(b.mode.load(), beatclock::kModePlayPattern);
     ASSERT_EQ(f.timers.started.size(), 1u);
     EXPECT_EQ(f.timers.started[0].period, 40u);
     EXPECT_NE(b.timerId.load(), 0);
+}
+
+TEST(NewQuestion, RhythmPatternVelocityFollowsTheVolumeAtEveryQuestion) {
+    Fixture f(DrillType::Rhythm);
+    for (auto [volume, velocity] : {std::pair{127, 127}, {40, 40}, {1, 1}, {300, 127}}) {
+        f.state.config.volume = static_cast<std::uint16_t>(volume);
+        ASSERT_TRUE(newQuestion(f.context));
+        EXPECT_EQ(f.state.beatBlock.patternVelocity.load(), velocity) << "volume " << volume;
+    }
+}
+
+TEST(NewQuestion, TheRhythmWriterOffersEveryUnitOfTheCustomPatternAsked) {
+    Fixture f(DrillType::Rhythm);
+    f.state.config.rhythmUnitMask[3] = 1;  // the level offers only the quarter note
+    f.state.config.rhythmRandomPatterns = 0;
+    f.state.config.rhythmCustomPatterns = 1;
+    f.state.patterns = {PatternRecord{3, {2, 5, 8, 5}, "a"}, PatternRecord{3, {13, 21}, "b"}};
+    for (int q = 0; q < 6; ++q) {
+        ASSERT_TRUE(newQuestion(f.context));
+        const std::uint32_t marks = writerUnitMask(true, 1, f.engine.rhythm.units);
+        ASSERT_FALSE(f.engine.rhythm.units.empty());
+        std::uint32_t expected = 0;
+        for (int u : f.engine.rhythm.units) expected |= 1u << u;
+        EXPECT_EQ(expected, marks) << "question " << q;
+    }
+    // Random patterns: the level's units.
+    EXPECT_EQ(0x5u, writerUnitMask(false, 0x5, f.engine.rhythm.units));
 }
 
 TEST(NewQuestion, ReadRhythmShowsThePatternAndArmsNoTimer) {

@@ -153,8 +153,9 @@ TEST(RhythmClock, LoadAndStartArmAPeriodicTimerFromTheStart) {
     p.steps = std::string("lopoooooooop") + std::string(72, 'o');
     p.length = 12;
     std::uint16_t notes[2] = {50, 52};
-    loadPattern(block, p, {153, 38, 2, 0x1234, notes});
+    loadPattern(block, p, {153, 38, 2, 0x1234, notes, 90});
     EXPECT_EQ(beatclock::loadSteps(block, 12), "lopoooooooop");
+    EXPECT_EQ(block.patternVelocity.load(), 90);
     EXPECT_EQ(block.patternLength.load(), 12);
     EXPECT_EQ(block.notifyWindow.load(), 0x1234u);
     EXPECT_EQ(block.eventNotes.load(), notes);

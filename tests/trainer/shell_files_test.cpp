@@ -206,6 +206,54 @@ TEST_F(TrainerFolder, LoadingAppliesTheBeatClockSettings) {
     EXPECT_EQ(kDrumNoteOff, state->drumOffStatus);
 }
 
+TEST_F(TrainerFolder, RepeatingAndMutingFromAConfigurationAgreeWithTheClockAndTheTaps) {
+    start();
+    struct Case {
+        std::uint16_t repeat, muted, read;
+        bool repeating, mutedAfter;
+        unsigned loopSilently, clicksOnly;
+    };
+    const Case cases[] = {
+        {1, 1, 0, true, true, 1, 1},   {1, 0, 0, true, false, 1, 0}, {0, 1, 0, false, false, 0, 0},
+        {0, 0, 1, false, false, 0, 1}, {0, 0, 0, false, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        // The state the previous configuration left: repeating and muted.
+        state->taps.repeating = state->taps.muted = true;
+        ConfigBlock block = defaultConfig();
+        block.rhythmRepeatSteadily = c.repeat;
+        block.rhythmMuted = c.muted;
+        block.rhythmRead = c.read;
+        write("repeat.c31", image(block));
+        ASSERT_EQ(LoadStatus::Loaded, loadConfiguration(*state, folder / "repeat.c31", codec).status);
+        const std::string what = "repeat " + std::to_string(c.repeat) + " muted " + std::to_string(c.muted) +
+                                 " read " + std::to_string(c.read);
+        EXPECT_EQ(c.repeating, state->taps.repeating) << what;
+        EXPECT_EQ(c.mutedAfter, state->taps.muted) << what;
+        EXPECT_EQ(c.loopSilently, state->beatBlock.loopSilently.load()) << what;
+        EXPECT_EQ(c.clicksOnly, state->beatBlock.clicksOnly.load()) << what;
+    }
+}
+
+TEST_F(TrainerFolder, TheChordLibraryIsTheOneTheConfigurationNames) {
+    ChordLibrary original, custom;
+    original.piano[0] = {{48, 4, 3, 0, 0, 0}, "Original major"};
+    original.guitar[0] = {{0, 1, 0, 2, 3, 100}, "Original C"};
+    custom.piano[0] = {{48, 3, 4, 0, 0, 0}, "My minor"};
+    custom.guitar[0] = {{3, 1, 0, 1, 3, 100}, "My Cm"};
+    write("chords0.auc", encodeChordLibrary(original));
+    write("chords.auc", encodeChordLibrary(custom));
+    start();
+    EXPECT_EQ("Original major", state->chords.piano[0].name) << "the default configuration: Original chords";
+    for (int builtIn : {0, 1, 0}) {
+        ConfigBlock block = defaultConfig();
+        block.builtInChords = static_cast<std::uint16_t>(builtIn);
+        write("chords.c31", image(block));
+        ASSERT_EQ(LoadStatus::Loaded, loadConfiguration(*state, folder / "chords.c31", codec).status);
+        EXPECT_EQ(builtIn ? original : custom, state->chords) << "builtInChords " << builtIn;
+    }
+}
+
 TEST_F(TrainerFolder, SaveWritesTheBlockAndNamesIt) {
     start();
     state->config.myProgram = 25;
@@ -254,10 +302,11 @@ TEST_F(TrainerFolder, CloseAsksOnlyAfterAStoredValueChanged) {
     EXPECT_TRUE(settingsChangedAtClose(*state, file()));
 }
 
-TEST_F(TrainerFolder, CloseWithUnreadableFileKeepsTheFlag) {
+TEST_F(TrainerFolder, CloseWithUnreadableFileAsksAndKeepsTheFlag) {
     start();
     state->config.volume = 1;
-    EXPECT_FALSE(settingsChangedAtClose(*state, std::nullopt));
+    EXPECT_TRUE(settingsChangedAtClose(*state, std::nullopt)) << "the changed volume could be lost";
+    EXPECT_TRUE(state->settingsUnchanged);
     std::vector<std::uint8_t> shorter = image(state->config);
     shorter.resize(100);
     EXPECT_TRUE(settingsChangedAtClose(*state, shorter)) << "a short file is not the same configuration";
@@ -277,10 +326,65 @@ TEST_F(TrainerFolder, DamagedLibrariesAreReadAsFarAsTheyAreSound) {
     melodies[0] = 250;  // claims 250 records, holds 7
     write("melodies.auc", melodies);
     write("patterns.auc", {5});  // too short even for the count
-    start();
+    StartupReport report = start();
     EXPECT_EQ(7u, state->melodies.size());
     EXPECT_TRUE(state->patterns.empty());
     EXPECT_EQ((std::vector<std::uint8_t>{5}), read(folder / "patterns.auc")) << "an existing file is not replaced";
+    EXPECT_EQ(melodies, read(folder / "melodies.auc"));
+    ASSERT_EQ(2u, report.notices.size());
+    EXPECT_NE(std::string::npos, report.notices[0].find("melodies.auc is damaged: 243 of its 250 records")) << report.notices[0];
+    EXPECT_NE(std::string::npos, report.notices[1].find("patterns.auc is damaged")) << report.notices[1];
+}
+
+// Libraries that exist but cannot be read whole stay byte for byte as they were, through start-up
+// and shut-down, and the student is told; the program goes on with what it could read or the
+// built-in records.
+TEST_F(TrainerFolder, UnreadableDamagedOrReadOnlyLibrariesAreNeverReplaced) {
+    const Bytes scales = encodeScales(defaultScales());
+    Bytes shortScales = scales;
+    shortScales[0] = 20;  // claims 20 scales, holds 14
+    Bytes threeScales(scales.begin(), scales.begin() + 2 + 3 * 32);
+    threeScales[0] = 3;
+    struct Case {
+        const char* what;
+        std::string file;
+        std::optional<Bytes> bytes;  // nothing: a folder stands where the file should be (unreadable)
+        bool readOnly;
+        const char* notice;          // part of the notice; nullptr for none
+        std::size_t melodiesAfter, scalesAfter;
+    };
+    const Case cases[] = {
+        {"unreadable melodies", "melodies.auc", std::nullopt, false, "melodies.auc cannot be read", 7, 14},
+        {"unreadable scales", "scales.auc", std::nullopt, false, "scales.auc cannot be read", 7, 14},
+        {"damaged scales", "scales.auc", shortScales, false, "scales.auc is damaged: 6 of its 20", 7, 14},
+        {"read-only scales", "scales.auc", threeScales, true, nullptr, 7, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        const fs::path path = folder / c.file;
+        if (c.bytes) write(c.file, *c.bytes);
+        else fs::create_directory(path);
+        if (c.readOnly) fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        StartupReport report = start();
+        if (auto notice = loadScaleLibrary(*state)) report.notices.push_back(*notice);
+        EXPECT_FALSE(report.fatal);
+        EXPECT_EQ(c.melodiesAfter, state->melodies.size());
+        EXPECT_EQ(c.scalesAfter, state->scales.size());
+        if (c.notice) {
+            ASSERT_FALSE(report.notices.empty());
+            EXPECT_NE(std::string::npos, report.notices.back().find(c.notice)) << report.notices.back();
+        } else {
+            EXPECT_TRUE(report.notices.empty());
+        }
+        state->scales.push_back({0x0F, "Four"});
+        writeShutdownFiles(*state);
+        if (c.bytes) EXPECT_EQ(*c.bytes, read(path)) << "the file changed";
+        else EXPECT_TRUE(fs::is_directory(path));
+        // Windows removes no read-only file: writable again for the folder's removal.
+        if (c.readOnly) fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    }
 }
 
 }  // namespace

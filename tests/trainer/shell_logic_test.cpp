@@ -173,6 +173,26 @@ TEST_F(Shell, IntervalKindHasItsOwnLevelAndIsLockedDuringTheTest) {
     EXPECT_EQ(0u, actions.calls.front().find("information"));
 }
 
+TEST_F(Shell, ChordStyleButtonsSwitchTheStyleAndAskANewQuestion) {
+    state->drillType = DrillType::Chords;
+    selectChordStyle(*state, true, actions);
+    EXPECT_TRUE(state->chordArpeggio);
+    EXPECT_EQ((Calls{"redrawScreen", "newQuestion"}), actions.calls);
+    actions.calls.clear();
+    selectChordStyle(*state, true, actions);
+    EXPECT_TRUE(actions.calls.empty()) << "the chosen style's button does nothing";
+    state->busy = 1;
+    selectChordStyle(*state, false, actions);
+    EXPECT_TRUE(state->chordArpeggio) << "ignored while a panel is up";
+    state->busy = 0;
+    state->drillType = DrillType::Intervals;
+    selectChordStyle(*state, false, actions);
+    EXPECT_TRUE(state->chordArpeggio) << "only on the chords screen";
+    state->drillType = DrillType::Chords;
+    selectChordStyle(*state, false, actions);
+    EXPECT_FALSE(state->chordArpeggio);
+}
+
 TEST_F(Shell, LevelCellStoresTheLevelInMySelection) {
     state->drillType = DrillType::Intervals;
     state->intervalKind = IntervalKind::Melodic;
@@ -276,11 +296,70 @@ TEST_F(Shell, KeysReachTheirDrillActions) {
     }
 }
 
-TEST_F(Shell, SpaceOutsideTheRhythmDrillSoundsMyDrum) {
+TEST_F(Shell, SpaceOutsideTheRhythmDrillSoundsMyDrumFirstInEveryInputMode) {
+    struct Case {
+        DrillType drill;
+        InputMode mode;
+        unsigned key;
+    };
+    const Case cases[] = {
+        {DrillType::Melody, InputMode::Piano, vk::Space},        {DrillType::Melody, InputMode::Microphone, vk::Space},
+        {DrillType::Melody, InputMode::Microphone, vk::F12},     {DrillType::Intervals, InputMode::Name, vk::Space},
+        {DrillType::Chords, InputMode::Notation, vk::Space},     {DrillType::Chords, InputMode::Microphone, vk::Space},
+    };
+    // Notes how many MIDI messages had gone out when the sung note was judged.
+    struct OrderedActions : RecordingActions {
+        const std::vector<std::uint32_t>* sent = nullptr;
+        std::vector<std::size_t> midiSentAtCall;
+        void evaluateSung() override {
+            RecordingActions::evaluateSung();
+            midiSentAtCall.push_back(sent->size());
+        }
+    } ordered;
+    ordered.sent = &rig.midi.sent;
     state->config.myDrumNote = 42;
-    key(vk::Space);
-    ASSERT_EQ(1u, rig.midi.sent.size());
-    EXPECT_EQ(153u | (42u << 8), rig.midi.sent[0] & 0xFFFF);
+    for (const Case& c : cases) {
+        rig.midi.sent.clear();
+        ordered.calls.clear();
+        ordered.midiSentAtCall.clear();
+        state->drillType = c.drill;
+        state->config.setModeOf(c.drill, c.mode);
+        onKeyDown(*state, c.key, false, false, ordered);
+        const std::string where = "drill " + std::to_string(static_cast<int>(c.drill)) + " mode " +
+                                  std::to_string(static_cast<int>(c.mode));
+        ASSERT_EQ(1u, rig.midi.sent.size()) << where;
+        EXPECT_EQ(153u | (42u << 8) | (127u << 16), rig.midi.sent[0]) << where;
+        if (c.mode == InputMode::Microphone) {
+            // The drum is heard before the sung note is judged.
+            ASSERT_EQ(Calls{"evaluateSung"}, ordered.calls) << where;
+            EXPECT_EQ(std::vector<std::size_t>{1u}, ordered.midiSentAtCall) << where;
+        } else {
+            EXPECT_TRUE(ordered.calls.empty()) << where;
+        }
+    }
+}
+
+TEST_F(Shell, EscapeWithTheMicrophoneThatTurnsOffMidiKeepsOneMidiHandle) {
+    // Closing the microphone opens MIDI out again when the microphone had turned it off, as the
+    // program's actions do; Escape then opens it once more.
+    struct MidiBackActions : RecordingActions {
+        sound::NoteOutput* output = nullptr;
+        void closeMicrophone() override {
+            RecordingActions::closeMicrophone();
+            output->openMidiOut();
+        }
+    } midiBack;
+    midiBack.output = &rig.output;
+    rig.midi.names = {"Synth"};
+    rig.midi.oneClient = true;
+    rig.output.startUp();
+    ASSERT_EQ(1, rig.output.useMidi);
+    state->config.setModeOf(DrillType::Melody, InputMode::Microphone);
+    state->config.micTurnsOffMidi = 1;
+    onKeyDown(*state, vk::Escape, false, false, midiBack);
+    EXPECT_EQ(1, rig.output.useMidi) << "Escape must not fall back to the speaker";
+    EXPECT_TRUE(rig.notifier.boxes.empty()) << rig.notifier.boxes.front();
+    EXPECT_EQ(1, rig.midi.held) << "one handle open, none leaked";
 }
 
 TEST_F(Shell, F6MutesOnlyWhileRepeatingSteadily) {

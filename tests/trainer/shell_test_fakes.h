@@ -28,13 +28,20 @@ public:
         if (i >= names.size()) return std::nullopt;
         return names[i];
     }
+    bool oneClient = false;  // like a real port: refused while a handle to it is still open
+    int held = 0;            // handles open now
     OpenResult open(int device) override {
         opened.push_back(device);
         if (failOpen) return {false, 0, *failOpen};
+        if (oneClient && held > 0) return {false, 0, "The device is already in use."};
+        ++held;
         return {true, nextHandle, {}};
     }
     void send(std::uintptr_t, std::uint32_t message) override { sent.push_back(message); }
-    void resetAndClose(std::uintptr_t) override { ++closes; }
+    void resetAndClose(std::uintptr_t) override {
+        ++closes;
+        --held;
+    }
 };
 
 class FakeSpeaker : public sound::Speaker {

@@ -135,6 +135,29 @@ TEST(NoteOutput, OpenOnlyForMidiAndAnEntryFromTheMapperUp) {
     EXPECT_EQ(0u, rig.output.midiOutHandle);
 }
 
+TEST(NoteOutput, OpeningAgainClosesTheOpenHandleFirst) {
+    SoundRig rig;
+    rig.midi.names = {"Synth"};
+    rig.midi.oneClient = true;
+    rig.output.startUp();
+    ASSERT_EQ(1, rig.output.useMidi);
+    rig.output.openMidiOut();
+    EXPECT_EQ(1, rig.output.useMidi) << "still on MIDI, not fallen back to the speaker";
+    EXPECT_TRUE(rig.notifier.boxes.empty());
+    EXPECT_EQ(1, rig.midi.held) << "no handle leaked";
+    EXPECT_EQ(2u, rig.midi.opened.size());
+}
+
+TEST(NoteOutput, CloseReleasesTheHandleEvenWhenMidiWasSwitchedOffMeanwhile) {
+    SoundRig rig;
+    rig.midi.names = {"Synth"};
+    rig.output.startUp();
+    rig.output.useMidi = 0;  // e.g. a setting turned MIDI off while the port was open
+    rig.output.closeMidiOut();
+    EXPECT_EQ(0, rig.midi.held);
+    EXPECT_EQ(0u, rig.output.midiOutHandle);
+}
+
 TEST(VoiceComments, PicksNeverRepeatThePreviousOne) {
     // draw, previous -> pick
     EXPECT_EQ(1, nextPraise(0, 0));
@@ -166,6 +189,24 @@ TEST(VoiceComments, FilesFollowThePicksAndTheTest) {
     EXPECT_EQ((std::vector<std::string>{"yes.wav", "right.wav", "try.wav", "no.wav", "wrong.wav", "come.wav"}),
               rig.waves.played);
     EXPECT_EQ("no.wav", reproachFile(2, true));
+}
+
+TEST(VoiceComments, TwoReproachesInARowAreNeverTheSameFile) {
+    // Every sequence of draws, in and out of the test (where picks 0 and 2 both name "no.wav").
+    for (int test = 0; test < 2; ++test)
+        for (int a = 0; a < 3; ++a)
+            for (int b = 0; b < 3; ++b)
+                for (int c = 0; c < 3; ++c) {
+                    SoundRig rig;
+                    rig.output.testMode = test;
+                    rig.random.values = {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b),
+                                         static_cast<std::uint32_t>(c)};
+                    for (int k = 0; k < 3; ++k) rig.output.playReproach();
+                    const auto& played = rig.waves.played;
+                    ASSERT_EQ(3u, played.size());
+                    EXPECT_NE(played[0], played[1]) << "test " << test << " draws " << a << b << c;
+                    EXPECT_NE(played[1], played[2]) << "test " << test << " draws " << a << b << c;
+                }
 }
 
 TEST(VoiceComments, SilentWhenSwitchedOff) {

@@ -157,6 +157,12 @@ void setFretHints(FretboardView& v, std::uint16_t mask) {
 
 void clearFretHints(FretboardView& v) { setFretHints(v, 0); }
 
+void setFretHintPitches(FretboardView& v, std::span<const int> pitches) {
+    for (auto& string : v.cells)
+        for (auto& cell : string)
+            cell.marker = std::find(pitches.begin(), pitches.end(), cell.noteIndex + kFretNoteBase) != pitches.end();
+}
+
 std::optional<PickerEcho> fretEcho(const PickerBox& box, int pitch, Accidentals accidentals) {
     return pickerEchoForPitch(box, pitch, accidentals);
 }

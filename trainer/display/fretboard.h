@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace trainer::display {
@@ -87,6 +88,8 @@ Rect fretMarker(const FretboardView& view, int string, int fret);
 // Flags the hint set: every cell whose note's pitch class is in pitchClassMask (bit 0 = C).
 void setFretHints(FretboardView& view, std::uint16_t pitchClassMask);
 void clearFretHints(FretboardView& view);
+// Flags every cell that sounds one of the pitches (MIDI notes).
+void setFretHintPitches(FretboardView& view, std::span<const int> pitches);
 
 std::optional<PickerEcho> fretEcho(const PickerBox& box, int pitch, Accidentals accidentals);
 

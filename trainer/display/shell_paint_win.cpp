@@ -5,6 +5,7 @@
 #include "trainer/display/trainer_view_win.h"
 
 #include "trainer/display/main_screen_paint.h"
+#include "trainer/shell/melody_hints.h"
 #include "trainer/sound/note_output.h"
 
 #include "common/win/gdi_guard.h"
@@ -41,14 +42,16 @@ display::MainScreenView display::mainScreenView(const TrainerState& s) {
         case DrillType::Chords: a.names.selection = liveChordMask(s.selections, s.config, l); break;
         case DrillType::Rhythm: break;
     }
-    const auto& chords = a.mode == InputMode::Guitar ? s.chords.guitar : s.chords.piano;
+    // The names of the list the chords questions are drawn from (and named by on the prompt and
+    // the score panel): the guitar chords when the guitar was chosen last.
+    const auto& chords = s.guitarPreference ? s.chords.guitar : s.chords.piano;
     for (std::size_t i = 0; i < a.names.chordNames.size() && i < chords.size(); ++i) a.names.chordNames[i] = chords[i].name;
     view.testLabelRed = a.testRunning;
     view.pressedButton = s.display->pressedButton;
     view.pcSpeaker = s.noteOutput && s.noteOutput->useMidi == 0;
     const auto& d = *s.display;
     a.markers = d.markers;
-    a.hints = d.hints;
+    a.hints = melodyHintPitches(s);  // follows the level, the scale and the input at every paint
     a.enteredNames = d.enteredNames;
     a.givenPitches = d.givenPitches;
     a.title = d.title;
@@ -77,7 +80,10 @@ void paintMainScreen(HDC dc, const TrainerState& s) {
     display::ensureRhythmPanelStarted(display.rhythmPanel, s.config.rhythmPanelSlider);
     const auto view = display::mainScreenView(s);
     display::followInputSurface(display, view.area.drill, view.area.mode);
-    if (view.area.drill == DrillType::Rhythm && view.area.mode == InputMode::Notation)
+    if (view.area.mode == InputMode::Guitar) display::setFretHintPitches(display.fretboard, view.area.hints);
+    // With custom patterns the drill engine marks the current pattern's units instead.
+    const bool customPatterns = s.config.rhythmCustomPatterns != 0 || s.config.rhythmOneCustomPattern != 0;
+    if (view.area.drill == DrillType::Rhythm && view.area.mode == InputMode::Notation && !customPatterns)
         display.unitMarks = static_cast<display::UnitMarks>(s.config.rhythmUnitMask[static_cast<std::size_t>(view.area.level)]) &
                             display::kAllUnits;
     display::paintMainScreen(dc, display, view);

@@ -50,6 +50,7 @@ struct TestState {
     // Taken at the start and given back when the test ends or is stopped.
     std::array<std::uint16_t, kDrillCount> savedModes{};
     std::array<std::uint16_t, kScoreSlots> savedLevels{};
+    bool savedMelodicKind = false;        // the interval kind chosen before the test
 };
 
 inline constexpr int kNoName = -1;

@@ -50,6 +50,8 @@ void stopBeatClock(AnswerContext& c) {
 void restoreModes(AnswerContext& c) {
     TrainerState& s = c.drill.state;
     s.config.inputMode = c.drill.engine.answers.test.savedModes;
+    s.intervalKind = c.drill.engine.answers.test.savedMelodicKind ? IntervalKind::Melodic : IntervalKind::Harmonic;
+    followCurrentLevel(s);
     if (s.usesMicrophone()) c.drill.devices.openMicrophone();
 }
 
@@ -141,6 +143,7 @@ void startTest(AnswerContext& c) {
     t.running = true;
     t.savedModes = s.config.inputMode;
     t.savedLevels = s.levels;
+    t.savedMelodicKind = s.intervalKind == IntervalKind::Melodic;
     setTestFlag(s, true);
     s.levels.fill(kDefaultLevel);
     c.test.setTestMenus(true);
@@ -153,6 +156,11 @@ void startTest(AnswerContext& c) {
     if (hadMicrophone) c.drill.devices.closeMicrophone();
 
     stopBeatClock(c);
+    // A pattern repeated steadily is never judged, so the rhythm part would never end.
+    s.taps.repeating = s.taps.muted = false;
+    s.beatBlock.loopSilently.store(0);
+    s.config.rhythmRepeatSteadily = 0;
+    s.config.rhythmMuted = 0;
     c.test.setTestBlink(true);
     s.intervalKind = IntervalKind::Melodic;  // the interval part begins with melodic intervals
     enterPart(s, t, TestPart::Melody);

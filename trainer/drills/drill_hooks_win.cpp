@@ -26,6 +26,13 @@ void repeatQuestion(TrainerState& state) {
     withContext(state, [](DrillContext& c) { return repeatQuestion(c); });
 }
 
+// The melody's name selection starts again from the new level's scale, and the pipes' boxes the
+// redraw shows are that selection.
+void levelChanged(TrainerState& state) {
+    followMelodyNameSelection(g_engine, state);
+    if (state.display) state.display->melodyNameMask = g_engine.melodyNameMask;
+}
+
 void onTimer(TrainerState& state, UINT_PTR timerId) {
     if (timerId == kTestBlinkTimer) blinkTestLabel(state);
     else if (timerId == kTapTimeoutTimer && state.drillType == DrillType::Rhythm && !state.busy) tapTimeout(state);

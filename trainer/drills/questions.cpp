@@ -146,6 +146,7 @@ bool newRhythm(DrillContext& c) {
     RhythmSounds sounds;
     sounds.status = level == 0 ? 146 : s.drumOnStatus;
     sounds.note = drumNote;
+    sounds.velocity = static_cast<std::uint8_t>(std::min<std::uint16_t>(cfg.volume, 127));
     sounds.notesFixed = static_cast<std::uint16_t>(level);
     sounds.window = s.window;
     if (level == 0) {

@@ -14,6 +14,14 @@ std::vector<int> enabledUnits(std::uint32_t mask) {
     return units;
 }
 
+std::uint32_t writerUnitMask(bool customSource, std::uint32_t levelMask, const std::vector<int>& patternUnits) {
+    if (!customSource || patternUnits.empty()) return levelMask & 0x3FFFFFu;
+    std::uint32_t mask = 0;
+    for (int unit : patternUnits)
+        if (unit >= 0 && unit < 22) mask |= 1u << unit;
+    return mask;
+}
+
 bool isBeginnerMask(std::uint32_t mask) { return (mask & 0x3FFFFFu) == ((1u << kQuarterNote) | (1u << kQuarterRest)); }
 
 int beginnerSplit(int beats, common::RandomSource& random, RhythmMemory& memory) {
@@ -137,6 +145,7 @@ void loadPattern(beatclock::BeatBlock& block, const RhythmPattern& pattern, cons
     block.notifyWindow.store(sounds.window);
     block.patternStatus.store(sounds.status);
     block.patternNote.store(sounds.note);
+    block.patternVelocity.store(sounds.velocity);
     block.notesFixed.store(sounds.notesFixed);
     block.eventNotes.store(sounds.eventNotes);
 }

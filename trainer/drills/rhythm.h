@@ -44,6 +44,10 @@ struct RhythmMemory {
 // The units allowed by a mask, ascending.
 std::vector<int> enabledUnits(std::uint32_t mask);
 
+// The units the rhythm writer offers (Notation input): the level's units, or, while custom patterns
+// are the source, exactly the units of the current pattern, so that each of them can be written.
+std::uint32_t writerUnitMask(bool customSource, std::uint32_t levelMask, const std::vector<int>& patternUnits);
+
 // True for the beginner set: exactly the quarter note and the quarter rest.
 bool isBeginnerMask(std::uint32_t mask);
 
@@ -65,6 +69,7 @@ struct RhythmSounds {
     std::uint16_t notesFixed = 1;     // the level: 0 plays eventNotes
     std::uintptr_t window = 0;        // receives 1471..1473
     const std::uint16_t* eventNotes = nullptr;
+    std::uint8_t velocity = 127;      // of the pattern notes: the volume setting (0 would be a note-off)
 };
 
 // Loads the pattern into the block (steps, length, sounds, window). Leaves the counters alone.

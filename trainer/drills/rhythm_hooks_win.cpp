@@ -16,6 +16,7 @@
 #include "trainer/sound/rhythm_taps.h"
 
 #include "trainer/display/rhythm_panel_paint.h"
+#include "trainer/display/rhythm_writer_paint.h"
 
 namespace trainer::drills {
 
@@ -105,6 +106,15 @@ void rhythmQuestionAsked(TrainerState& s) {
     drawTapLine(s, [](HDC dc, display::DisplayState& d) { display::clearTapMarks(dc, d); });
     // A pattern that is only read is shown at once; a played one when it has ended.
     if (s.config.rhythmRead) redrawPatternLine(s);
+    // With custom patterns the writer offers the units of this pattern.
+    if (s.display && (s.config.rhythmCustomPatterns || s.config.rhythmOneCustomPattern)) {
+        const auto marks = static_cast<display::UnitMarks>(writerUnitMask(true, 0, pattern.units)) & display::kAllUnits;
+        s.display->unitMarks = marks;
+        if (!s.busy && s.currentMode() == InputMode::Notation)
+            drawOnWindow(s, [&](HDC dc, display::DisplayState& d) {
+                display::drawRhythmUnitButtons(display::Painter(dc, d.colours), marks);
+            });
+    }
 }
 
 void tap(TrainerState& s) {

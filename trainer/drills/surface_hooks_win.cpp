@@ -14,6 +14,7 @@
 #include "trainer/drills/answer_test.h"
 #include "trainer/drills/drill_context_win.h"
 #include "trainer/drills/drill_tables.h"
+#include "trainer/drills/melody_names.h"
 #include "trainer/drills/name_examples.h"
 #include "trainer/drills/rhythm_entries_win.h"
 #include "trainer/shell/drill_hooks.h"
@@ -135,10 +136,9 @@ void drawNamePressed(TrainerState& s, int item, bool pressed) {
     display::drawNameItemPressed(p, s.drillType, display::mainScreenView(s).area.names, item, pressed);
 }
 
-// The note of a melody name: pitch class (key - 1 + i) mod 12 in the octave of middle C.
+// The note of a melody name, in the octave of the question.
 int noteOfName(const TrainerState& s, int item) {
-    const int key = s.config.melodyKey[levelIndex(s)];
-    return 60 + ((key > 0 ? key - 1 : 0) + item) % 12;
+    return melodyNameNote(s.config.melodyKey[levelIndex(s)], item, expectedMelodyNote(drillEngine()));
 }
 
 void pressName(TrainerState& s, int x, int y, bool right) {
@@ -191,8 +191,15 @@ void releaseName(TrainerState& s) {
 
 // ---- the rhythm writer ------------------------------------------------------------------------
 
+bool customPatternSource(const TrainerState& s) {
+    return s.config.rhythmCustomPatterns != 0 || s.config.rhythmOneCustomPattern != 0;
+}
+
 display::UnitMarks unitMarks(const TrainerState& s) {
-    return static_cast<display::UnitMarks>(s.config.rhythmUnitMask[levelIndex(s)]) & display::kAllUnits;
+    return static_cast<display::UnitMarks>(writerUnitMask(customPatternSource(s), static_cast<std::uint32_t>(
+                                                              s.config.rhythmUnitMask[levelIndex(s)]),
+                                                          drillEngine().rhythm.units)) &
+           display::kAllUnits;
 }
 
 // A left press plays the unit: each of its 12 ticks a "My Drum" note or a release, one tick apart.
@@ -219,7 +226,8 @@ void pressRhythmWriter(TrainerState& s, int x, int y, bool right) {
         }
         return;
     }
-    if (right) return;
+    // The marks of a custom pattern are the pattern's: there is no selection to edit.
+    if (right || customPatternSource(s)) return;
     display::UnitMarks changed = marks;
     if (auto box = display::rhythmUnitCheckBoxAt(x, y)) changed = display::toggleUnitMark(marks, *box, testRunning(drillEngine()));
     else if (display::kRhythmAllButton.contains(x, y) && !testRunning(drillEngine())) changed = display::kAllUnits;

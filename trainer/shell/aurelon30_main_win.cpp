@@ -51,7 +51,8 @@ bool initialise(TrainerProgram& p) {
     for (const std::string& notice : report.notices)
         MessageBoxW(nullptr, common::win::widenUtf8(notice).c_str(), L"Aurelon", MB_OK | MB_ICONINFORMATION);
     const bool noMidiDevice = p.noteOutput.startUp();
-    loadScaleLibrary(s);
+    if (auto notice = loadScaleLibrary(s))
+        MessageBoxW(nullptr, common::win::widenUtf8(*notice).c_str(), L"Aurelon", MB_OK | MB_ICONINFORMATION);
     if (noMidiDevice) p.noteOutput.noDeviceNotice();
     p.noteOutput.midiInEnabled = midiInGetNumDevs() > 0 ? 1 : 0;
     p.noteOutput.level = s.currentLevel();

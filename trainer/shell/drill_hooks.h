@@ -15,6 +15,7 @@ namespace trainer::drills {
 
 void newQuestion(TrainerState& state);
 void repeatQuestion(TrainerState& state);
+void levelChanged(TrainerState& state);           // a level cell was pressed, before the redraw
 void startOrStopTest(TrainerState& state);        // the test button
 void showScore(TrainerState& state);              // "SHOW": the score panel (sets busy)
 void evaluateAnswer(TrainerState& state);         // Enter, right button (in the rhythm drill: the taps)

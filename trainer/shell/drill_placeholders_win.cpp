@@ -7,6 +7,7 @@ namespace trainer::drills {
 
 void newQuestion(TrainerState& state) { state.questionPending = true; }
 void repeatQuestion(TrainerState&) {}
+void levelChanged(TrainerState&) {}
 void startOrStopTest(TrainerState&) {}
 void showScore(TrainerState&) {}
 void evaluateAnswer(TrainerState&) {}

@@ -17,6 +17,7 @@
 
 #if defined(TRAINER_HAS_DISPLAY)
 #include "trainer/display/display_state.h"
+#include "trainer/display/name_buttons.h"
 #include "trainer/display/score_panel.h"
 #include "trainer/display/screen_layout.h"
 #endif
@@ -108,7 +109,10 @@ void ProgramActions::redrawScreen() {
     applyMenuState(p_.window(), p_.state);
 }
 
-void ProgramActions::redrawLevels() { RedrawWindow(p_.window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
+void ProgramActions::redrawLevels() {
+    drills::levelChanged(p_.state);
+    RedrawWindow(p_.window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
 
 void ProgramActions::setArrowCursor() { SetCursor(LoadCursorW(nullptr, IDC_ARROW)); }
 
@@ -245,6 +249,15 @@ void leftButtonDown(TrainerProgram& p, int x, int y) {
     }
     if (auto mode = display::inputIconAt(drill, x, y)) {
         switchInputMode(s, static_cast<InputMode>(*mode), p.actions);
+        return;
+    }
+    // The kind buttons of the intervals screen and the style buttons of the chords screen
+    // (0 melodic / arpeggio, 1 harmonic).
+    if (auto kind = display::kindSelectorAt(drill, s.currentMode() == InputMode::Name, x, y)) {
+        if (s.drillType == DrillType::Intervals)
+            selectIntervalKind(s, *kind == 0 ? IntervalKind::Melodic : IntervalKind::Harmonic, p.actions);
+        else
+            selectChordStyle(s, *kind == 0, p.actions);
         return;
     }
 #else

@@ -106,6 +106,13 @@ void selectIntervalKind(TrainerState& state, IntervalKind kind, ShellActions& ac
     actions.newQuestion();
 }
 
+void selectChordStyle(TrainerState& state, bool arpeggio, ShellActions& actions) {
+    if (state.busy || state.drillType != DrillType::Chords || arpeggio == state.chordArpeggio) return;
+    state.chordArpeggio = arpeggio;
+    actions.redrawScreen();
+    actions.newQuestion();
+}
+
 void selectLevel(TrainerState& state, std::uint16_t level, ShellActions& actions) {
     if (state.busy || !isLevel(level)) return;
     LevelSlot slot = state.currentSlot();
@@ -178,10 +185,15 @@ void onKeyDown(TrainerState& state, unsigned key, bool autoRepeat, bool shift, S
     case vk::Control: actions.repeatQuestion(); break;
     case vk::Space:
     case vk::F12:
-        if (rhythm) actions.tap();
-        else if (mode == InputMode::Microphone) actions.evaluateSung();
-        else if (state.noteOutput)
-            state.noteOutput->noteOn(state.drumOnStatus, static_cast<std::uint8_t>(c.myDrumNote), 127);
+        // The rhythm drill's tap sounds "My Drum" itself; elsewhere it sounds here, before a sung
+        // note is evaluated, so the key answers the same way in every drill and input mode.
+        if (rhythm) {
+            actions.tap();
+            break;
+        }
+        if (state.noteOutput)
+            state.noteOutput->noteOn(state.drumOnStatus, static_cast<std::uint8_t>(c.myDrumNote & 127), 127);
+        if (mode == InputMode::Microphone) actions.evaluateSung();
         break;
     case vk::F1: c.randomTimbre = c.randomTimbre ? 0 : 1; break;
     case vk::F5:

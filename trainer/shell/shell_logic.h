@@ -50,6 +50,9 @@ void selectDrill(TrainerState& state, DrillType drill, ShellActions& actions);
 // The intervals screen's kind buttons (not while the test runs).
 void selectIntervalKind(TrainerState& state, IntervalKind kind, ShellActions& actions);
 
+// The chords screen's style buttons: arpeggio (the create task outside Name input) or harmonic.
+void selectChordStyle(TrainerState& state, bool arpeggio, ShellActions& actions);
+
 // The level strip: the current drill's level becomes `level` and is kept in "My selection".
 void selectLevel(TrainerState& state, std::uint16_t level, ShellActions& actions);
 

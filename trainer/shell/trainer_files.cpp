@@ -43,14 +43,69 @@ std::optional<fs::path> readSettingsFile(const TrainerState& state, const PathTe
     return codec.toPath(text);
 }
 
+// A library file that exists is only ever read: one that cannot be read, or is damaged, is left as
+// it is for the student to rescue, and the reason is told. Only a missing file is created.
+struct LibraryFile {
+    std::string_view name;  // as the student knows it
+    std::string_view what;  // "melodies", "rhythm patterns", "scales"
+};
+
 template <class Record>
-std::vector<Record> readOrCreateLibrary(const fs::path& path, Library<Record> (*decode)(std::span<const std::uint8_t>),
+struct LibraryLoad {
+    std::vector<Record> records;
+    bool fileKept = false;                // the file could not be read whole: never write it back
+    std::optional<std::string> notice;
+};
+
+template <class Record>
+LibraryLoad<Record> readOrCreateLibrary(const fs::path& path, const LibraryFile& file,
+                                        Library<Record> (*decode)(std::span<const std::uint8_t>),
                                         std::vector<std::uint8_t> (*encode)(std::span<const Record>),
                                         std::vector<Record> defaults) {
-    if (auto bytes = common::readFileBytes(path, 1u << 20)) return decode(*bytes).records;
-    // A library that cannot be created stays empty.
-    if (!common::writeFileAtomically(path, encode(defaults))) return {};
-    return defaults;
+    LibraryLoad<Record> load;
+    const std::string name(file.name), what(file.what);
+    std::error_code ec;
+    const bool missing = !fs::exists(path, ec) && !ec;
+    if (missing) {
+        // A library that cannot be created stays empty.
+        if (common::writeFileAtomically(path, encode(defaults))) load.records = std::move(defaults);
+        return load;
+    }
+    auto bytes = common::readFileBytes(path, 1u << 20);
+    if (!bytes) {
+        load.fileKept = true;
+        load.records = std::move(defaults);
+        load.notice = "The file " + name + " cannot be read (it may be locked or damaged).\n"
+                      "It is left as it is; the built-in " + what + " are used until the program ends.";
+        return load;
+    }
+    Library<Record> library = decode(*bytes);
+    if (!library.report.readable) {
+        load.fileKept = true;
+        load.records = std::move(defaults);
+        load.notice = "The file " + name + " is damaged: it holds no " + what + ".\n"
+                      "It is left as it is; the built-in " + what + " are used until the program ends.";
+        return load;
+    }
+    // Records lost are damage; a scale repaired in place (bits past the twelve classes) is not.
+    if (library.records.size() < library.report.claimed) {
+        load.fileKept = true;
+        load.notice = "The file " + name + " is damaged: " +
+                      std::to_string(library.report.claimed - library.records.size()) + " of its " +
+                      std::to_string(library.report.claimed) + " records could not be used.\n"
+                      "It is left as it is; the others are used.";
+    }
+    load.records = std::move(library.records);
+    return load;
+}
+
+// A file the student made read-only is not replaced; a missing one may be created.
+bool writableOrMissing(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) return true;
+    if (ec || status.type() != fs::file_type::regular) return false;
+    return (status.permissions() & fs::perms::owner_write) != fs::perms::none;
 }
 
 void writeDefaultConfiguration(const fs::path& path) {
@@ -110,13 +165,16 @@ StartupReport loadStartupFiles(TrainerState& state, const PathTextCodec& codec) 
         }
         fillDataTable(state.tables, i, *bytes);
     }
-    // The chord library is read before the others, as the name buttons need it first.
-    state.chords = readChordLibrary(state, false);
+    // The chord library is read with the configuration (applyConfiguration), which names it.
     // 2. Melody and pattern libraries, created when missing.
-    state.melodies = readOrCreateLibrary<MelodyRecord>(inFolder(state, kMelodiesFile), decodeMelodies,
-                                                       encodeMelodies, defaultMelodies());
-    state.patterns = readOrCreateLibrary<PatternRecord>(inFolder(state, kPatternsFile), decodePatterns,
-                                                        encodePatterns, {});
+    auto melodies = readOrCreateLibrary<MelodyRecord>(inFolder(state, kMelodiesFile), {kMelodiesFile, "melodies"},
+                                                      decodeMelodies, encodeMelodies, defaultMelodies());
+    state.melodies = std::move(melodies.records);
+    if (melodies.notice) report.notices.push_back(*melodies.notice);
+    auto patterns = readOrCreateLibrary<PatternRecord>(inFolder(state, kPatternsFile), {kPatternsFile, "rhythm patterns"},
+                                                       decodePatterns, encodePatterns, {});
+    state.patterns = std::move(patterns.records);
+    if (patterns.notice) report.notices.push_back(*patterns.notice);
     // 3. Last-test levels; a missing file leaves the defaults.
     if (auto levels = decodeTestLevels(bytesOf(common::readFileBytes(inFolder(state, kTestLevelsFile), 4096))))
         state.lastTestLevels = *levels;
@@ -152,9 +210,12 @@ StartupReport loadStartupFiles(TrainerState& state, const PathTextCodec& codec) 
     return report;
 }
 
-void loadScaleLibrary(TrainerState& state) {
-    state.scales = readOrCreateLibrary<ScaleRecord>(inFolder(state, kScalesFile), decodeScales, encodeScales,
-                                                    defaultScales());
+std::optional<std::string> loadScaleLibrary(TrainerState& state) {
+    auto scales = readOrCreateLibrary<ScaleRecord>(inFolder(state, kScalesFile), {kScalesFile, "scales"}, decodeScales,
+                                                   encodeScales, defaultScales());
+    state.scales = std::move(scales.records);
+    state.scalesFileKept = scales.fileKept;
+    return scales.notice;
 }
 
 ChordLibrary readChordLibrary(const TrainerState& state, bool original) {
@@ -175,13 +236,18 @@ void applyConfiguration(TrainerState& state) {
     b.accentNote.store(c.firstBeatNote);
     b.beatNote.store(c.otherBeatNote);
     b.clickVelocity.store(c.rhythmPanelSlider);
-    b.loopSilently.store(c.rhythmRepeatSteadily);
-    b.clicksOnly.store(c.rhythmRead);
+    // "Repeat steadily" and muting are one state, kept by the taps and mirrored by the clock.
+    state.taps.repeating = c.rhythmRepeatSteadily != 0;
+    state.taps.muted = state.taps.repeating && c.rhythmMuted != 0;
+    b.loopSilently.store(state.taps.repeating ? 1u : 0u);
+    b.clicksOnly.store(c.rhythmRead != 0 || state.taps.muted ? 1u : 0u);
     b.patternStatus.store(kDrumNoteOn);
     b.clickStatus.store(kDrumNoteOn);
     state.drumOnStatus = kDrumNoteOn;
     state.drumOffStatus = kDrumNoteOff;
     state.chordArpeggio = c.chordStyleArpeggio != 0;
+    // 4. The chord library the configuration names: "Original chords" or "Custom chords".
+    state.chords = readChordLibrary(state, c.builtInChords != 0);
     // 5. Without a wave-in device no drill may keep the microphone.
     if (!state.waveInPresent) {
         for (int d = 1; d <= kDrillCount; ++d) {
@@ -257,16 +323,18 @@ fs::path suggestedSaveName(const TrainerState& state) {
 }
 
 bool settingsChangedAtClose(TrainerState& state, const std::optional<std::vector<std::uint8_t>>& fileBytes) {
-    if (fileBytes) {
-        ConfigImage image = encodeConfig(state.config);
-        bool same = fileBytes->size() >= kConfigSize && std::equal(image.begin(), image.end(), fileBytes->begin());
-        if (!same) state.settingsUnchanged = false;
-    }
+    // A configuration that cannot be read again (removed, locked) cannot show the settings are
+    // saved: closing without asking could lose them.
+    if (!fileBytes) return true;
+    ConfigImage image = encodeConfig(state.config);
+    bool same = fileBytes->size() >= kConfigSize && std::equal(image.begin(), image.end(), fileBytes->begin());
+    if (!same) state.settingsUnchanged = false;
     return !state.settingsUnchanged;
 }
 
 void writeShutdownFiles(const TrainerState& state) {
-    common::writeFileAtomically(inFolder(state, kScalesFile), encodeScales(state.scales));
+    const fs::path scales = inFolder(state, kScalesFile);
+    if (!state.scalesFileKept && writableOrMissing(scales)) common::writeFileAtomically(scales, encodeScales(state.scales));
     common::writeFileAtomically(inFolder(state, kTestLevelsFile), encodeTestLevels(state.lastTestLevels));
 }
 

@@ -48,8 +48,10 @@ struct StartupReport {
 // Start-up steps 1 to 6 and the chord library: tables, melody and pattern libraries, test levels,
 // au31.cfg, default.c31, the configuration in use. state.folder must be set.
 StartupReport loadStartupFiles(TrainerState& state, const PathTextCodec& codec);
-// Step 7, after the MIDI-out set-up: the scale library, created with the built-in scales.
-void loadScaleLibrary(TrainerState& state);
+// Step 7, after the MIDI-out set-up: the scale library, created with the built-in scales when
+// missing. A scales.auc that cannot be read whole is left as it is (and not written back at
+// shut-down); the notice to show says why.
+std::optional<std::string> loadScaleLibrary(TrainerState& state);
 // The chord library shown by the name buttons: "Original chords" or "Custom chords".
 ChordLibrary readChordLibrary(const TrainerState& state, bool original);
 
@@ -81,7 +83,8 @@ bool fitsPathBuffer(const std::filesystem::path& path, const PathTextCodec& code
 
 // The close check: compares the current configuration file (its bytes, or nothing when it cannot
 // be read) with the block in memory. A difference clears settingsUnchanged for the rest of the
-// run. True when the program should ask whether to save.
+// run. True when the program should ask whether to save, and always when the file cannot be read
+// (the flag is then left as it is).
 bool settingsChangedAtClose(TrainerState& state, const std::optional<std::vector<std::uint8_t>>& fileBytes);
 
 // Shut-down: the scale library and the test levels. test.t30 is written whether or not it

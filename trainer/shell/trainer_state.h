@@ -83,6 +83,7 @@ struct TrainerState {
     std::vector<MelodyRecord> melodies;
     std::vector<PatternRecord> patterns;
     std::vector<ScaleRecord> scales;
+    bool scalesFileKept = false;  // scales.auc could not be read whole: shut-down leaves it alone
     DataTables tables;
     std::filesystem::path folder;  // the working folder every file is read from
 

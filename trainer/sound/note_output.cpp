@@ -84,6 +84,9 @@ void NoteOutput::noDeviceNotice() {
 }
 
 void NoteOutput::openMidiOut() {
+    // Opening again over an open handle would leak it, and the device, still held, would refuse
+    // the second open and leave the trainer on the speaker.
+    closeMidiOut();
     std::int32_t device = ctx_.configuredMidiOut();
     if (!useMidi || device < -1) {
         setUseMidi(false);
@@ -102,7 +105,8 @@ void NoteOutput::openMidiOut() {
 }
 
 void NoteOutput::closeMidiOut() {
-    if (useMidi && midiOutHandle) dev_.midi.resetAndClose(midiOutHandle);
+    // Closed whatever useMidi says now: a setting may have switched MIDI off while it was open.
+    if (midiOutHandle) dev_.midi.resetAndClose(midiOutHandle);
     midiOutHandle = 0;
 }
 
@@ -120,9 +124,13 @@ void NoteOutput::playPraise() {
 
 void NoteOutput::playReproach() {
     if (!ctx_.voiceCommentsOn()) return;
+    const bool test = testMode != 0;
     int pick = nextReproach(static_cast<int>(dev_.random.below(3)), previousReproach_);
+    // Never the file just heard, even when another pick names it.
+    for (int k = 0; k < 2 && reproachFile(pick, test) == previousReproachFile_; ++k) pick = (pick + 1) % 3;
     previousReproach_ = pick;
-    playComment(reproachFile(pick, testMode != 0));
+    previousReproachFile_ = reproachFile(pick, test);
+    playComment(previousReproachFile_);
 }
 
 void NoteOutput::playParting() {

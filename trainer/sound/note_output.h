@@ -114,6 +114,7 @@ private:
     std::vector<std::string> deviceList_{"PC Speaker"};
     int previousPraise_ = -1;
     int previousReproach_ = -1;
+    std::string_view previousReproachFile_;  // during the test two picks name "no.wav"
 };
 
 // The comment files, in the working folder.
