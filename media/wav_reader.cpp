@@ -105,6 +105,7 @@ DecodeResult readWav(std::span<const std::uint8_t> file) {
     const std::size_t frameBytes = bytesPerSample * f.channels;
     if (f.blockAlign != frameBytes) return DecodeResult::failure("the block size does not match the format");
 
+    if (data.size() < frameBytes) return DecodeResult::failure("the file holds no sound");
     DecodeResult result;
     result.ok = true;
     result.audio.sampleRate = f.rate;

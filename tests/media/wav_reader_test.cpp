@@ -88,6 +88,8 @@ TEST(WavReader, RefusesDamagedAndForeignFilesWithAReason) {
     badAlign[32] = 3;  // block align 3 for 2 × 16 bits
     auto noData = wavImage(1, 1, 8000, 16, data);
     noData.resize(36);
+    auto noSound = wavImage(1, 1, 8000, 16, data);
+    noSound.resize(44);  // the header promises four bytes that never came
     auto shortFmt = wavImage(1, 1, 8000, 16, data);
     shortFmt[16] = 8;
     const std::vector<Case> cases = {
@@ -99,6 +101,7 @@ TEST(WavReader, RefusesDamagedAndForeignFilesWithAReason) {
         {"absurd rate", hugeRate, false},
         {"block align", badAlign, false},
         {"no data chunk", noData, false},
+        {"no sound in the data chunk", noSound, false},
         {"format chunk too short", shortFmt, false},
     };
     for (const auto& c : cases) {
