@@ -56,7 +56,7 @@ inline std::vector<std::uint8_t> wavImage(std::uint16_t tag, std::uint16_t chann
     std::vector<std::uint8_t> out;
     auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i))); };
     auto put16 = [&](std::uint16_t v) { out.push_back(static_cast<std::uint8_t>(v)); out.push_back(static_cast<std::uint8_t>(v >> 8)); };
-    auto tag4 = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    auto tag4 = [&](const char* t) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i])); };
     tag4("RIFF");
     put32(0);
     tag4("WAVE");
@@ -69,10 +69,10 @@ inline std::vector<std::uint8_t> wavImage(std::uint16_t tag, std::uint16_t chann
     put32(rate * align);
     put16(align);
     put16(bits);
-    out.insert(out.end(), extraChunk.begin(), extraChunk.end());
+    for (std::uint8_t b : extraChunk) out.push_back(b);
     tag4("data");
     put32(static_cast<std::uint32_t>(data.size()));
-    out.insert(out.end(), data.begin(), data.end());
+    for (std::uint8_t b : data) out.push_back(b);
     if (data.size() & 1) out.push_back(0);
     const auto riff = static_cast<std::uint32_t>(out.size() - 8);
     for (int i = 0; i < 4; ++i) out[4 + i] = static_cast<std::uint8_t>(riff >> (8 * i));
