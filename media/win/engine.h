@@ -19,6 +19,7 @@ public:
     virtual std::vector<GraphEvent> takeEvents() = 0;
     virtual bool ownPipeline() const { return false; }
     virtual std::uint64_t framesPlayed() const { return 0; }
+    virtual double playedSeconds() const { return 0.0; }
     virtual bool hasVideo() const { return false; }
     virtual bool setVideoOwner(HWND) { return false; }
     virtual bool setVideoPosition(int, int, int, int) { return false; }

@@ -81,5 +81,6 @@ bool MediaGraph::showVideo(bool visible) { return engine_ && engine_->showVideo(
 bool MediaGraph::drainVideoMessagesTo(HWND window) { return engine_ && engine_->drainVideoMessagesTo(window); }
 bool MediaGraph::setFullScreen(bool on) { return engine_ && engine_->setFullScreen(on); }
 std::uint64_t MediaGraph::framesPlayed() const { return engine_ ? engine_->framesPlayed() : 0; }
+double MediaGraph::playedSeconds() const { return engine_ ? engine_->playedSeconds() : 0.0; }
 
 }  // namespace media::win

@@ -77,8 +77,12 @@ public:
     bool drainVideoMessagesTo(HWND window);
     bool setFullScreen(bool on);
 
-    // Frames the output device has played since render (own pipeline only).
+    // Frames the output device has been given back since render (own pipeline only).
     std::uint64_t framesPlayed() const;
+    // Seconds the output device has played since the last run from a stop or seek, as the device
+    // counts them (own pipeline only; 0 otherwise). Sound reaches the ear this much later than
+    // run() returns, by the device's latency.
+    double playedSeconds() const;
 
     class Engine;
 

@@ -129,6 +129,17 @@ public:
     bool ownPipeline() const override { return true; }
     std::uint64_t framesPlayed() const override { return framesPlayed_.load(); }
 
+    double playedSeconds() const override {
+        std::lock_guard lock(mutex_);
+        MMTIME time{};
+        time.wType = TIME_SAMPLES;
+        if (waveOutGetPosition(device_, &time, sizeof time) != MMSYSERR_NOERROR) return 0.0;
+        const PcmAudio& audio = playback_.audio();
+        if (time.wType == TIME_SAMPLES) return static_cast<double>(time.u.sample) / audio.sampleRate;
+        if (time.wType == TIME_BYTES) return static_cast<double>(time.u.cb) / (2.0 * audio.channels * audio.sampleRate);
+        return 0.0;
+    }
+
 private:
     enum class State { Stopped, Paused, Running };
     struct Block {

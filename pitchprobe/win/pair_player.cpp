@@ -1,9 +1,12 @@
 #include "pitchprobe/win/pair_player.h"
 
+#include <algorithm>
+
 namespace pitchprobe::win {
 
 namespace {
-constexpr DWORD kSoundMilliseconds = 500;
+constexpr double kSoundSeconds = 0.5;
+constexpr DWORD kLongestWaitMilliseconds = 3000;
 }
 
 bool PairPlayer::load(const std::wstring& path) {
@@ -16,7 +19,11 @@ void PairPlayer::playOnce(double rate) {
     graph_.seek(0.0);
     graph_.setRate(rate);
     graph_.run();
-    Sleep(kSoundMilliseconds);
+    // Half a second as the device plays it, not as the clock on the wall runs: stopping after a
+    // plain 500 ms pause would cut each sound short by the output's latency.
+    const double wanted = std::min(kSoundSeconds, graph_.durationSeconds() / rate);
+    const DWORD start = GetTickCount();
+    while (graph_.playedSeconds() < wanted && GetTickCount() - start < kLongestWaitMilliseconds) Sleep(5);
     graph_.stop();
 }
 

@@ -15,11 +15,11 @@ record() {
     echo "$recorder recorder parec" >>"$HARNESS_WORK/pids"
     sleep 0.3  # the recorder connects before the sound starts
     "$@"
-    sleep 0.3
+    sleep 0.8  # what the device still holds reaches the monitor
     kill "$recorder"
     wait "$recorder" 2>/dev/null || true
 }
-cells() { for id in $(seq "$1" "$2"); do printf '%s ' "$(drv text $title $((1200 + id)))"; done; }
+cells() { for id in $(seq "$1" "$2"); do printf '%s|' "$(drv text $title $((1200 + id)))"; done; }
 
 [ -f flute.WAV ] || fail "dist/ has no flute.WAV"
 [ ! -e cfg.ini ] || fail "dist/ should not ship cfg.ini"
@@ -34,7 +34,7 @@ shot $title start
 # Before a test the arrows do nothing, and Repeat plays the flute as it is (440 Hz, twice).
 drv press $title 1003
 drv press $title 1004
-expect_eq "no cell marked before a test" "" "$(cells 0 20 | tr -d ' ')"
+expect_eq "no cell marked before a test" "" "$(cells 0 20 | tr -d '|')"
 record repeat.raw drv press $title 1002
 read -r first second < <("$pairs" repeat.raw)
 awk -v a="$first" -v b="$second" 'BEGIN { exit !(a > 430 && a < 450 && b > 430 && b < 450) }' ||
@@ -58,8 +58,8 @@ for n in 1 2 3; do
     record trial.raw drv press $title "$(arrow "$trial_direction")"
     hear trial.raw
 done
-expect_eq "three right answers at Average" "true true true " "$(cells 9 11)"
-expect_eq "nothing yet at Good" "" "$(cells 6 8 | tr -d ' ')"
+expect_eq "three right answers at Average" "true|true|true|" "$(cells 9 11)"
+expect_eq "nothing yet at Good" "" "$(cells 6 8 | tr -d '|')"
 shot $title after-three
 
 # A wrong answer at Good ends the test at Average.
@@ -72,7 +72,7 @@ drv answer OK
 expect_eq "the wrong answer's cell" "false" "$(drv text $title 1206)"
 # After the result the arrows are ignored again and the cells keep their marks.
 drv press $title 1003
-expect_eq "cells kept after the result" "false  " "$(cells 6 8)"
+expect_eq "cells kept after the result" "false|||true|true|true|" "$(cells 6 11)"
 
 # Closing writes cfg.ini: the sound's name, no line end.
 drv close $title
