@@ -18,6 +18,9 @@ namespace pitchprobe::win {
 namespace {
 
 constexpr DWORD kPauseMilliseconds = 500;
+// Posted by WM_INITDIALOG: the sound is loaded once the dialog shows, so that a "Cannot render
+// file" box appears over it rather than before it.
+constexpr UINT kLoadSoundAtStart = WM_APP + 1;
 constexpr COLORREF kPanel = RGB(32, 38, 48);
 constexpr COLORREF kCell = RGB(20, 24, 30);
 constexpr COLORREF kText = RGB(210, 215, 225);
@@ -50,7 +53,8 @@ void ProbeDialog::onInit() {
     soundFile_ = common::win::widenAnsi(settings ? readSoundSetting(*settings) : std::string(kDefaultSound));
     showCells();
     showLevels();
-    renderSound();
+    showSoundName();
+    PostMessageW(dialog_, kLoadSoundAtStart, 0, 0);
 }
 
 void ProbeDialog::renderSound() {
@@ -171,6 +175,9 @@ INT_PTR ProbeDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         onClose();
         return TRUE;
+    case kLoadSoundAtStart:
+        renderSound();
+        return TRUE;
     case WM_HELP:
         common::win::openHelp(dialog_, L"pitchprobe2.hlp");
         return TRUE;
@@ -184,7 +191,6 @@ INT_PTR ProbeDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         common::win::PictureButtonLook look;
         look.released = pictures[0].get();
         look.pressed = pictures[1].get();
-        look.textColour = kPanel;  // the picture says it; the caption stays for screen readers
         common::win::drawPictureButton(item, look);
         return TRUE;
     }
