@@ -54,16 +54,37 @@ void AlarmEngine::fire(LocalSeconds now) {
     ports_.cancelSettingsDialog();
     if (settings_.alarmKind == 1) {
         stopPlayback();
-        if (!ports_.playMedia(settings_.mediaPath, settings_.fullScreenVideo)) ports_.reportMediaFailure();
-        escalatingSound_ = false;
+        if (ports_.playMedia(settings_.mediaPath, settings_.fullScreenVideo)) {
+            escalatingSound_ = false;
+        } else {
+            // The user is told, and the alarm rings with its sound at once rather than staying
+            // silent until the escalation.
+            ports_.reportMediaFailure();
+            startSoundLoop();
+        }
     } else {
-        ports_.playSoundLoop(settings_.soundName);
-        loopSoundPlaying_ = true;
-        currentSound_ = settings_.soundName;
-        escalatingSound_ = true;
+        startSoundLoop();
     }
     sounding_ = true;
     ringing_ = true;
+    escalationStart_ = now;
+    snoozeVisible_ = true;
+    ports_.showClockWindow();
+}
+
+void AlarmEngine::startSoundLoop() {
+    ports_.playSoundLoop(settings_.soundName);
+    loopSoundPlaying_ = true;
+    currentSound_ = settings_.soundName;
+    escalatingSound_ = true;
+}
+
+void AlarmEngine::mediaFinished(LocalSeconds now) {
+    // A media alarm repeats until it is stopped: it rings again from the start.
+    if (!sounding_ || escalatingSound_) return;
+    ringing_ = true;
+    if (!ports_.playMedia(settings_.mediaPath, settings_.fullScreenVideo)) startSoundLoop();
+    sounding_ = true;
     escalationStart_ = now;
     snoozeVisible_ = true;
     ports_.showClockWindow();

@@ -53,6 +53,8 @@ public:
 
     // Once per second: escalation, the timer count-down, then firing.
     void tick(LocalSeconds now);
+    // The media alarm's file played to its end: it plays again, and the alarm rings on.
+    void mediaFinished(LocalSeconds now);
     // The Stop Alarm button and Escape.
     void toggleStop();
     // The Snooze button and Space.
@@ -92,6 +94,7 @@ private:
     void escalate(LocalSeconds now);
     void countDown(LocalSeconds now);
     void stopPlayback();
+    void startSoundLoop();
 
     AlarmSettings& settings_;
     AlarmPorts& ports_;

@@ -59,6 +59,15 @@ AlarmSettings defaultAlarmSettings(std::string_view windowsFolder) {
     return s;
 }
 
+bool isPlainFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char ch : name) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || ch == '\\' || ch == '/' || ch == ':') return false;
+    }
+    return true;
+}
+
 void readAlarmCfg(std::string_view text, AlarmSettings& s) {
     const auto lines = splitLines(text);
     const auto has = [&](std::size_t i) { return i < lines.size(); };
@@ -69,7 +78,9 @@ void readAlarmCfg(std::string_view text, AlarmSettings& s) {
     if (has(4)) s.alarmKind = number(4) == 1 ? 1 : 0;
     if (has(5)) {
         s.soundName = std::string(lines[5].substr(0, kSoundNameMax));
-        if (s.soundName.empty()) s.soundName = std::string(kSoftSound);
+        // The built-in sound is looked for in the installation folder: a name that would reach
+        // outside it is not a built-in sound.
+        if (!isPlainFileName(s.soundName)) s.soundName = std::string(kSoftSound);
     }
     if (has(6)) s.mediaPath = std::string(lines[6].substr(0, kMediaPathMax));
     for (std::size_t day = 0; day < 7; ++day) {

@@ -68,4 +68,8 @@ int leadingNumber(std::string_view text);
 // Case-insensitive comparison of ASCII file names ("normal.wav" names the same file).
 bool sameFileName(std::string_view a, std::string_view b);
 
+// True for a bare file name: not empty, not "." or "..", no separator, drive colon or control
+// character. alarm.cfg's built-in sound must be one, so that it names a file in the clock's folder.
+bool isPlainFileName(std::string_view name);
+
 }  // namespace clockreel

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cwchar>
+#include <utility>
 
 namespace clockreel {
 
@@ -180,6 +181,7 @@ void ClockWindow::placeControls() {
 
 void ClockWindow::onInit() {
     SetWindowTextW(window_, L"clockreel");  // no caption; the title names the taskbar button
+    media_.attach(window_);
     placeControls();
     icon_ = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_CLOCKREEL), IMAGE_ICON, 0, 0,
                                           LR_DEFAULTSIZE | LR_SHARED));
@@ -329,6 +331,22 @@ void ClockWindow::fieldEdited(int id, bool leaving) {
     shownArmed_ = engine_.armed();
     // Leaving the field shows what was armed: two digits, within range.
     if (leaving) writeFields();
+}
+
+void ClockWindow::onGraphEvent() {
+    if (!media_.playing()) return;
+    const bool testing = settingsDialog_ && settingsDialog_->mediaTestRunning();
+    const GraphReaction reaction =
+        reactToGraphEvents(media_.takeEvents(), {media_.isVideo(), media_.fullScreen(), testing});
+    if (reaction.leaveFullScreen) media_.leaveFullScreen();
+    if (reaction.stop) media_.stop();
+    if (reaction.reenterFullScreen) media_.reenterFullScreen();
+    if (reaction.stopSettingsTest && settingsDialog_) settingsDialog_->mediaTestEnded();
+    if (reaction.restartAlarm) engine_.mediaFinished(clock_.now());
+    if (reaction.redraw) {
+        syncView();
+        InvalidateRect(window_, nullptr, FALSE);
+    }
 }
 
 void ClockWindow::onSecond(LocalSeconds now) {
@@ -571,8 +589,29 @@ INT_PTR ClockWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam) onDestroy();  // the session ends without destroying windows
         return TRUE;
     case kMediaFailedMessage:
-        MessageBoxW(window_, L"Sorry, cannot open media file", L"clockreel", MB_OK | MB_ICONEXCLAMATION);
+        // One box at a time: after "Cannot render file" when that is still open.
+        if (renderBoxOpen_) {
+            mediaFailurePending_ = true;
+        } else {
+            MessageBoxW(window_, L"Sorry, cannot open media file", L"clockreel", MB_OK | MB_ICONEXCLAMATION);
+        }
         return TRUE;
+    case kCannotRenderMessage:
+        renderBoxOpen_ = true;
+        MessageBoxW(window_, L"Cannot render file", L"", MB_OK);
+        renderBoxOpen_ = false;
+        if (std::exchange(mediaFailurePending_, false))
+            MessageBoxW(window_, L"Sorry, cannot open media file", L"clockreel", MB_OK | MB_ICONEXCLAMATION);
+        return TRUE;
+    case media::win::kGraphEventMessage:
+        onGraphEvent();
+        return TRUE;
+    case WM_KEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        // The video window's keys and clicks are drained here: any of them leaves full screen.
+        if (media_.fullScreen()) media_.leaveFullScreen();
+        return FALSE;
     case WM_DESTROY:
         onDestroy();
         PostQuitMessage(0);

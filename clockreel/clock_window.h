@@ -32,6 +32,7 @@ private:
     void onDrawItem(const DRAWITEMSTRUCT& item);
     void onCommand(int id, int code);
     void onSecond(LocalSeconds now);
+    void onGraphEvent();
     void onDestroy();
     bool handleKey(const MSG& message);
 
@@ -78,6 +79,8 @@ private:
     UINT removeFromTrayMessage_ = 0;
     UINT changeAlarmTimeMessage_ = 0;
     SettingsDialog* settingsDialog_ = nullptr;
+    bool renderBoxOpen_ = false;        // "Cannot render file" is showing
+    bool mediaFailurePending_ = false;  // "Sorry, cannot open media file" waits for it
     ArmedAlarm shownArmed_{-1, -1, -1};
     bool writingFields_ = false;
     bool quitAtStart_ = false;

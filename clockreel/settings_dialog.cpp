@@ -206,10 +206,7 @@ void SettingsDialog::toggleMediaTest() {
     stopTest();
     const std::wstring path = widen(draft_.mediaPath);
     if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return;  // nothing to test
-    if (!media_.play(path, draft_.fullScreenVideo)) {
-        MessageBoxW(dialog_, L"Sorry, cannot open media file", L"", MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
+    if (!media_.play(path, draft_.fullScreenVideo)) return;  // the clock says "Cannot render file"
     test_ = Test::Media;
     SetDlgItemTextW(pages_[0], IDC_MEDIA_TEST, L"STOP");
 }

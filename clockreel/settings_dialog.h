@@ -21,6 +21,9 @@ public:
     // Stops a running test and closes the dialog as Cancel does (an alarm is coming).
     void cancel();
     const AlarmSettings& draft() const { return draft_; }
+    // The media test is what the player plays; when its file ends the test is over.
+    bool mediaTestRunning() const { return test_ == Test::Media; }
+    void mediaTestEnded() { stopTest(); }
 
 private:
     enum class Test { None, Sound, Media };

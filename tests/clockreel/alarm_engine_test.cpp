@@ -99,23 +99,59 @@ TEST_F(Engine, ASoundOutsideTheChainRepeatsItself) {
     EXPECT_EQ(engine.currentSound(), "cuckoo.wav");
 }
 
-TEST_F(Engine, AMediaAlarmThatCannotPlayReportsAndFallsBackToTheRingingSound) {
+TEST_F(Engine, AMediaAlarmThatCannotPlayReportsAndRingsItsSoundAtOnce) {
     settings.alarmKind = 1;
     settings.mediaPath = "C:\\Media\\wake.avi";
     settings.fullScreenVideo = true;
     tickThrough(at(6, 59, 59), at(7, 0, 0));
-    EXPECT_TRUE(ports.played("media C:\\Media\\wake.avi full"));
-    EXPECT_TRUE(ports.played("media failed"));
-    EXPECT_FALSE(ports.played("loop soft.wav"));
+    EXPECT_EQ(ports.calls, (std::vector<std::string>{"cancel settings", "stop media", "stop sound",
+                                                     "media C:\\Media\\wake.avi full", "media failed",
+                                                     "loop soft.wav", "show"}));
     EXPECT_TRUE(engine.ringing());
+    EXPECT_TRUE(engine.loopSoundPlaying());
     EXPECT_EQ(engine.stopCaption(), "STOP");
-    tickThrough(at(7, 0, 1), at(7, 4, 59));
-    EXPECT_FALSE(engine.loopSoundPlaying());
+    // From there it escalates as a sound alarm does.
     engine.tick(at(7, 5, 0));
     EXPECT_EQ(ports.calls.back(), "loop Normal.wav");
-    EXPECT_TRUE(engine.escalatingSound());
     engine.tick(at(7, 10, 0));
     EXPECT_EQ(ports.calls.back(), "loop LOUD.wav");
+}
+
+TEST_F(Engine, AMediaAlarmPlaysAgainEachTimeItsFileEndsUntilStopped) {
+    settings.alarmKind = 1;
+    settings.mediaPath = "C:\\Media\\song.mp3";
+    ports.mediaPlays = true;
+    tickThrough(at(6, 59, 59), at(7, 0, 0));
+    EXPECT_FALSE(engine.loopSoundPlaying());
+    ports.calls.clear();
+    engine.tick(at(7, 4, 0));
+    engine.mediaFinished(at(7, 4, 0));
+    EXPECT_EQ(ports.calls, (std::vector<std::string>{"media C:\\Media\\song.mp3", "show"}));
+    EXPECT_TRUE(engine.sounding());
+    EXPECT_TRUE(engine.snoozeVisible());
+    // The replay counts the escalation from its own start.
+    engine.tick(at(7, 8, 59));
+    EXPECT_FALSE(engine.loopSoundPlaying());
+    engine.tick(at(7, 9, 0));
+    EXPECT_EQ(ports.calls.back(), "loop Normal.wav");
+
+    // Once stopped, a late end of file starts nothing.
+    engine.toggleStop();
+    ports.calls.clear();
+    engine.mediaFinished(at(7, 9, 5));
+    EXPECT_TRUE(ports.calls.empty());
+}
+
+TEST_F(Engine, AReplayThatFailsRingsTheSound) {
+    settings.alarmKind = 1;
+    settings.mediaPath = "C:\\Media\\song.mp3";
+    ports.mediaPlays = true;
+    tickThrough(at(6, 59, 59), at(7, 0, 0));
+    ports.mediaPlays = false;  // the file went away while it played
+    engine.mediaFinished(at(7, 3, 0));
+    EXPECT_EQ(ports.calls.back(), "show");
+    EXPECT_TRUE(ports.played("loop soft.wav"));
+    EXPECT_TRUE(engine.loopSoundPlaying());
 }
 
 TEST_F(Engine, StopThenOffThenOn) {

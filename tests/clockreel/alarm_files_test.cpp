@@ -107,6 +107,28 @@ TEST(AlarmCfg, AnEmptySoundNameFallsBackAndLineEndsNeverReachTheFile) {
     EXPECT_EQ(back.days, s.days);
 }
 
+TEST(AlarmCfg, TheSoundNameIsAPlainFileNameInTheClocksFolder) {
+    struct Case {
+        const char* line;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Normal.wav", "Normal.wav"},
+        {"my bell.wav", "my bell.wav"},
+        {"..\\..\\Windows\\Media\\ding.wav", "soft.wav"},
+        {"C:\\Windows\\Media\\ding.wav", "soft.wav"},
+        {"C:ding.wav", "soft.wav"},
+        {"sub/ding.wav", "soft.wav"},
+        {"\\\\server\\share\\x.wav", "soft.wav"},
+        {"..", "soft.wav"},
+    };
+    for (const auto& c : cases) {
+        AlarmSettings s;
+        readAlarmCfg(std::string("1\r\n0\r\n10\r\n0\r\n0\r\n") + c.line + "\r\n", s);
+        EXPECT_EQ(s.soundName, c.expected) << c.line;
+    }
+}
+
 TEST(AlarmCfg, TheCompanionReadsOnlyTheFirstLine) {
     struct Case { const char* text; bool on; };
     const Case cases[] = {{"1\r\n0\r\n", true}, {"0\r\n1\r\n", false}, {"", false},

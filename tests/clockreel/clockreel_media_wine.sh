@@ -1,0 +1,100 @@
+# The alarm clock's media alarms as a whole program: a song alarm plays the song (heard on the
+# null sink's monitor), plays it again when it ends, and is silent once stopped; a media alarm
+# that cannot be played says so and rings its sound at once; the registry value set while a file
+# is retried is put back exactly as it was.
+
+mediatype='HKCR\Media Type\{e436eb83-524f-11ce-9f53-0020af0ba770}\{e436eb84-524f-11ce-9f53-0020af0ba770}'
+control() { drv controls "$1" | awk -F'\t' -v id="$2" '$1 == id'; }
+visible() { [ "$(control "$1" "$2" | cut -f3)" = 1 ]; }
+stop_companion() { drv close clockreeltray >/dev/null 2>&1 || true; }
+
+# alarm.cfg: the alarm on at the given HHMMSS every day, as a media alarm of the given file.
+write_cfg() {
+    local day=$1 media=$2 line
+    : >alarm.cfg
+    for line in 1 0 10 0 1 soft.wav "$media" $day $day $day $day $day $day $day 05 0 0 0; do
+        printf '%s\r\n' "$line" >>alarm.cfg
+    done
+}
+# Records the sink's monitor for some seconds into a file.
+listen() {
+    timeout "$2" parec -d out.monitor --format=s16le --rate=22050 --channels=1 --raw >"$1" || true
+}
+rms() { sox -t raw -r 22050 -e signed -b 16 -c 1 "$1" -n stat 2>&1 | awk '/RMS +amplitude/ { print $3 }'; }
+loud() { awk -v r="$(rms "$1")" 'BEGIN { exit !(r > 0.02) }'; }
+pitch() {
+    sox -t raw -r 22050 -e signed -b 16 -c 1 "$1" "$1.wav"
+    aubiopitch -i "$1.wav" -r 22050 2>/dev/null | awk '$2 > 100 { print $2 }' | sort -n |
+        awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+ring_at() {  # ring_at <media path>: starts the clock with the alarm 15 s ahead and waits for it
+    write_cfg "$(date -d '+15 seconds' +%H%M%S)" "$1"
+    start_program clockreel.exe
+    clock=$PROGRAM_PID
+    drv wait-window clockreel 20000 >/dev/null
+    wait_until 40 visible clockreel 1019
+}
+finish() {
+    drv close clockreel
+    drv wait-window Reminder 5000 >/dev/null && drv press Reminder 1
+    wait_exit "$clock" 15
+    stop_companion
+}
+
+# --- A song: 2 s of 660 Hz as an MP3. The alarm plays it, and again after it ends.
+sox -n -r 44100 -b 16 -c 2 song.wav synth 2 sine 660 vol 0.5
+lame --quiet -b 128 song.wav song.mp3
+ring_at "$(winpath song.mp3)"
+expect_eq "ringing" "STOP" "$(drv text clockreel 1006)"
+listen first.raw 1.5
+loud first.raw || fail "the song alarm is silent (monitor RMS $(rms first.raw))"
+p=$(pitch first.raw)
+awk -v p="$p" 'BEGIN { exit !(p > 650 && p < 670) }' || fail "the monitor heard ${p:-nothing} Hz, not the song's 660 Hz"
+sleep 2.5  # past the song's end: it plays again
+listen again.raw 1.5
+loud again.raw || fail "the song did not play again after its end"
+shot clockreel song-ringing
+drv press clockreel 1006  # Stop Alarm
+expect_eq "stopped" "Alarm is ON" "$(drv text clockreel 1006)"
+sleep 0.5
+listen stopped.raw 1.5
+loud stopped.raw && fail "still sounding after Stop (monitor RMS $(rms stopped.raw))"
+finish
+
+# --- A missing file: "Sorry, cannot open media file", and the alarm's sound rings at once.
+ring_at 'C:\nowhere\wake.mp3'
+box=$(drv msgbox 10000)
+expect_contains "missing media" "Sorry, cannot open media file" "$box"
+drv answer OK
+listen fallback.raw 1.5
+loud fallback.raw || fail "a media alarm that cannot play stayed silent"
+drv press clockreel 1006
+finish
+
+# --- A file that will not render, with a value already under the media type: "Cannot render
+# file", the sound rings, and the registry value is exactly what it was.
+head -c 40000 /dev/urandom >broken.mpg
+"$WINE" reg add "$mediatype" /v 3411 /t REG_SZ /d "kept as it was" /f >/dev/null 2>&1
+ring_at "$(winpath broken.mpg)"
+box=$(drv msgbox 10000)
+expect_contains "unrenderable media" "Cannot render file" "$box"
+drv answer OK
+box=$(drv msgbox 10000)
+expect_contains "then the alarm's message" "Sorry, cannot open media file" "$box"
+drv answer OK
+listen broken.raw 1.5
+loud broken.raw || fail "an alarm whose file would not render stayed silent"
+expect_contains "registry value restored" "kept as it was" "$("$WINE" reg query "$mediatype" /v 3411 2>/dev/null | tr -d '\r')"
+drv press clockreel 1006
+finish
+
+# Without a value before, none is left after.
+"$WINE" reg delete "$mediatype" /f >/dev/null 2>&1
+ring_at "$(winpath broken.mpg)"
+drv msgbox 10000 >/dev/null
+drv answer OK
+drv msgbox 10000 >/dev/null
+drv answer OK
+"$WINE" reg query "$mediatype" /v 3411 >/dev/null 2>&1 && fail "the temporary registry value was left behind"
+drv press clockreel 1006
+finish
