@@ -38,5 +38,5 @@ if(SUITE_WINDOWS)
     COMMAND ${_src}/make_voices.sh ${AURELON30_DATA_DIR}
     DEPENDS ${_src}/make_voices.sh
     COMMENT "Ear trainer voice comments (espeak-ng, sox)" VERBATIM)
-  suite_dist_files(DEST "" FILES ${AURELON30_DATA_FILES} ${_voice_files} ${_src}/aurelon.html)
+  suite_dist_files(DEST "" FILES ${AURELON30_DATA_FILES} ${_voice_files} ${CMAKE_SOURCE_DIR}/resources/aurelon30/aurelon.html)
 endif()
