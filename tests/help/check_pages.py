@@ -3,7 +3,9 @@
 names a file that exists (compared as Windows would, without regard to letter case), and every
 "#name" names an element of the page it points into. Prints one line per fault; exit 1 if any.
 
-    check_pages.py <dist folder>
+    check_pages.py <dist folder> [page ...]
+
+The pages are paths under the folder; without them, every .html page in it is checked.
 """
 import html.parser
 import os
@@ -53,9 +55,14 @@ def parse(path):
 def main():
     dist = sys.argv[1]
     faults = []
-    pages = []
-    for folder, _, files in os.walk(dist):
-        pages += [os.path.join(folder, f) for f in files if f.lower().endswith(".html")]
+    pages = [os.path.join(dist, page) for page in sys.argv[2:]]
+    if not pages:
+        for folder, _, files in os.walk(dist):
+            pages += [os.path.join(folder, f) for f in files if f.lower().endswith(".html")]
+    for path in pages:
+        if not os.path.isfile(path):
+            faults.append(f"no help page {os.path.relpath(path, dist)}")
+    pages = [path for path in pages if os.path.isfile(path)]
     if not pages:
         faults.append(f"no help pages in {dist}")
     for path in sorted(pages):

@@ -5,8 +5,9 @@
 # pages, which records the command line it was given.
 #
 # On the way each program's window is saved as the picture its page shows, both into this test's
-# folder and into the build's dist/ (so dist/ ships a current picture), and finally every page's
-# links, images and stylesheet must resolve.
+# folder and into the build's dist/ (so dist/ ships a current picture), and finally every link,
+# image and stylesheet of these programs' pages must resolve (tests/help/check_pages.py, which a
+# later program's test can run on its own page).
 . "$SUITE_SOURCE/tests/trainer/trainer_wine_common.sh"
 
 browser_dir="$HARNESS_WORK/browser"
@@ -104,10 +105,8 @@ expect_page_opened startdeck.html drv press "Aurelon Training Center" 9
 drv press "Aurelon Training Center" 2
 drv wait-gone "Aurelon Training Center" 5000
 
-# --- every page of the suite, with the pictures just taken: links, images and stylesheet resolve ----
-for page in aurelon.html Metronome/metronome.html chordseek.html clockreel.html clockreeltray.html startdeck.html; do
-    [ -f "$DIST/$page" ] || fail "dist/ has no help page $page"
-done
+# --- every page of these programs, with the pictures just taken: links, images and stylesheet resolve -
+pages=(aurelon.html Metronome/metronome.html chordseek.html clockreel.html clockreeltray.html startdeck.html)
 [ -f "$DIST/help.css" ] && [ -f "$DIST/Metronome/help.css" ] || fail "help.css is not beside the programs"
-faults=$(python3 "$SUITE_SOURCE/tests/help/check_pages.py" "$DIST") || fail "help pages with broken references:
+faults=$(python3 "$SUITE_SOURCE/tests/help/check_pages.py" "$DIST" "${pages[@]}") || fail "help pages with faults:
 $faults"

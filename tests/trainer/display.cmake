@@ -25,4 +25,5 @@ endif()
 # The trainer's own window, painted by the display (needs aurelon30.exe and its data in dist/).
 if(TARGET aurelon30 AND TARGET trainer_display_win)
   suite_wine_test(display_aurelon30_screen SCRIPT ${CMAKE_CURRENT_LIST_DIR}/display_aurelon30_screen.sh TIMEOUT 300)
+  suite_wine_test(display_intro SCRIPT ${CMAKE_CURRENT_LIST_DIR}/display_intro_wine.sh TIMEOUT 300)
 endif()
