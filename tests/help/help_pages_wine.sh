@@ -51,7 +51,7 @@ expect_page_opened() {
 # build's dist/ (through a temporary name, so a test copying dist/ meanwhile never sees half a file).
 page_picture() {
     local title=$1 picture=$2 png
-    png=$(shot "$title" "${picture%.png}")
+    png=$(shot "$title" "$(basename "${picture%.png}")")
     cp "$png" "$DIST/$picture"
     cp "$png" "$SUITE_BUILD/dist/$picture.new" && mv -f "$SUITE_BUILD/dist/$picture.new" "$SUITE_BUILD/dist/$picture"
 }

@@ -30,15 +30,24 @@ wait_first_paint() {
     fail "the first paint did not end with the instruction on the strip (text $text, highlighted $lit pixels)"
 }
 
+# Waits (up to a minute) for the trainer's window, answering with OK the notices it shows before
+# it (without a MIDI device it says so before its window shows).
+wait_trainer_window() {
+    local tries
+    for ((tries = 300; tries > 0; tries--)); do
+        if drv msgbox 100 >/dev/null 2>&1; then
+            drv answer OK 4000
+        elif drv wait-window "$T" 100 >/dev/null 2>&1; then
+            return 0
+        fi
+    done
+    fail "the trainer's window did not show within a minute"
+}
+
 # Starts aurelon30.exe from the dist copy and waits until its first paint (the intro, the greeting,
 # the first question) is over.
 start_trainer() {
     start_program aurelon30.exe
-    # Without a MIDI device the trainer says so before its window shows.
-    for _ in 1 2 3; do
-        drv msgbox 4000 >/dev/null || break
-        drv answer OK 4000
-    done
-    drv wait-window "$T" 20000 >/dev/null
+    wait_trainer_window
     wait_first_paint
 }

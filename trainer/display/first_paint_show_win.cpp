@@ -4,6 +4,7 @@
 // watch the message queue for what ends the intro.
 #include "trainer/shell/display_hooks.h"
 
+#include "trainer/display/greeting_paint.h"
 #include "trainer/display/intro_sequence.h"
 #include "trainer/display/keyboard_paint.h"
 #include "trainer/display/screen_layout.h"
@@ -24,7 +25,6 @@ namespace {
 using display::IntroWait;
 
 constexpr display::FontStyle kTickerFont{L"Pica", 32, 7, FW_NORMAL, false, true};
-constexpr display::FontStyle kGreetingFont{L"Times New Roman", 48, 12, FW_THIN};
 constexpr display::Rect kStage{110, 10, 591, 296};
 constexpr display::Rect kEllipse{275, 72, 315, 101};
 constexpr int kPictureLeft = 240;
@@ -128,16 +128,9 @@ public:
                       display::kBlack);
     }
     void showEllipse() override { painter_.ellipse(kEllipse, display::kLightGrey, display::kLightGrey); }
-    void showGreeting(bool highlighted) override { drawGreeting(painter_, highlighted); }
+    void showGreeting(bool highlighted) override { display::drawGreeting(painter_, highlighted); }
 
     IntroWait wait(int milliseconds) override { return waitWatching(window_, milliseconds, pendingEnd); }
-
-    static void drawGreeting(const display::Painter& p, bool highlighted) {
-        const display::Rect strip = display::instructionStrip();
-        p.fill(strip, display::kBlack);
-        p.text((strip.left + strip.right) / 2, strip.top + 5, "Let's begin the drills!", kGreetingFont,
-               p.fixed(highlighted ? 9 : 2), TA_CENTER | TA_TOP);
-    }
 
 private:
     void send(std::uint8_t status, int data1, int data2, bool on) {
@@ -171,7 +164,7 @@ public:
     void showKey(int, bool) override {}
     void showTicker(const std::string&) override {}
     void showEllipse() override {}
-    void showGreeting(bool highlighted) override { WindowIntroStage::drawGreeting(painter_, highlighted); }
+    void showGreeting(bool highlighted) override { display::drawGreeting(painter_, highlighted); }
     IntroWait wait(int milliseconds) override { return waitWatching(window_, milliseconds, pendingClose); }
 
 private:
@@ -179,6 +172,14 @@ private:
     common::win::ClientDC dc_;
     display::Painter painter_;
 };
+
+display::MainScreenView redrawDrillArea(HWND window, TrainerState& s) {
+    const auto view = display::mainScreenView(s);
+    common::win::ClientDC dc(window);
+    display::followInputSurface(*s.display, view.area.drill, view.area.mode);
+    display::redrawDrillArea(dc.get(), *s.display, view.area);
+    return view;
+}
 
 }  // namespace
 
@@ -197,17 +198,19 @@ bool playFirstPaintShow(HWND window, TrainerState& s) {
         open = display::runIntro(stage, settings).end != display::IntroEnd::Closed;
         s.introPlaying = false;
     } else {
+        redrawDrillArea(window, s);
         GreetingStage stage(window, *s.display);
         open = display::runGreeting(stage);
     }
     if (!open) return false;
-    // The screen as a later paint leaves it: the drill area and its instruction, at once.
+    // The drill area and its instruction at once; the next paint (the whole window) takes away
+    // what the intro left around them.
+    const auto view = redrawDrillArea(window, s);
     common::win::ClientDC dc(window);
-    auto view = display::mainScreenView(s);
-    display::redrawDrillArea(dc.get(), *s.display, view.area);
     const display::InstructionContext context{view.area.drill, view.area.mode, view.area.createTask,
                                               view.area.testRunning};
     display::showInstruction(dc.get(), *s.display, context, view.pcSpeaker, false);
+    InvalidateRect(window, nullptr, FALSE);
     return true;
 }
 

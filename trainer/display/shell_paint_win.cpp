@@ -77,6 +77,12 @@ void paintMainScreen(HDC dc, const TrainerState& s) {
     display::ensureRhythmPanelStarted(display.rhythmPanel, s.config.rhythmPanelSlider);
     const auto view = display::mainScreenView(s);
     display::followInputSurface(display, view.area.drill, view.area.mode);
+    // The first paint draws the frame; the intro or the greeting that follows it draws the rest
+    // (playFirstPaintShow).
+    if (!s.firstPaintDone) {
+        display::paintScreenFrame(dc, display, view.area.level, view.testLabelRed, view.pressedButton);
+        return;
+    }
     if (view.area.drill == DrillType::Rhythm && view.area.mode == InputMode::Notation)
         display.unitMarks = static_cast<display::UnitMarks>(s.config.rhythmUnitMask[static_cast<std::size_t>(view.area.level)]) &
                             display::kAllUnits;
