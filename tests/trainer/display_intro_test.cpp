@@ -37,9 +37,11 @@ public:
     void showTicker(const std::string& w) override { tickers.push_back(w); }
     void showEllipse() override { add("ellipse"); }
     void showGreeting(bool h) override { add(h ? "greeting light" : "greeting dark"); }
-    IntroWait wait(int ms) override {
+    IntroWait wait(int ms, bool paintEnds) override {
         add("wait " + std::to_string(ms));
-        if (interruption && now + ms >= interruption->first && interruptedAt < 0) {
+        // A paint request where paints do not end the wait stays pending until one that does.
+        const bool ends = interruption && (paintEnds || interruption->second != IntroWait::Repaint);
+        if (ends && now + ms >= interruption->first && interruptedAt < 0) {
             now = std::max(now, interruption->first);
             interruptedAt = now;
             return interruption->second;
@@ -152,6 +154,7 @@ struct Interruption {
     IntroWait how;
     IntroEnd end;
     bool greeting;  // the finish and the greeting follow
+    long takenAt = -1;  // when the intro sees it, if not at once
 };
 
 TEST(Intro, AClickARepaintOrClosingEndsItAtOnceWithNoNoteLeftSounding) {
@@ -160,6 +163,8 @@ TEST(Intro, AClickARepaintOrClosingEndsItAtOnceWithNoNoteLeftSounding) {
         {"click while the timpani rings", kOpeningMs + 48 * 180 + 4 * 180, IntroWait::Clicked, IntroEnd::Clicked, true},
         {"click during the opening", 500, IntroWait::Clicked, IntroEnd::Clicked, true},
         {"repaint during the tune", kOpeningMs + 48 * 180 + 7 * 180, IntroWait::Repaint, IntroEnd::Repainted, true},
+        // A repaint asked while the opening draws is taken at the tune's first step.
+        {"repaint during the opening", 700, IntroWait::Repaint, IntroEnd::Repainted, true, kOpeningMs},
         {"close during the tune", kOpeningMs + 2 * 48 * 180 + 13, IntroWait::Closing, IntroEnd::Closed, false},
         {"close during the keyboards", 1200 + 119 + 700, IntroWait::Closing, IntroEnd::Closed, false},
         {"close during the finish", kOpeningMs + 14 * 48 * 180 + 100, IntroWait::Closing, IntroEnd::Closed, false},
@@ -171,9 +176,11 @@ TEST(Intro, AClickARepaintOrClosingEndsItAtOnceWithNoNoteLeftSounding) {
         const IntroOutcome outcome = runIntro(stage, {});
         EXPECT_EQ(outcome.end, c.end);
         EXPECT_EQ(stage.sounding(), std::set<std::string>{});
+        const long taken = c.takenAt >= 0 ? c.takenAt : c.at;
+        EXPECT_EQ(stage.interruptedAt, taken);
         if (c.greeting) {
             // Nothing of the tune after the interruption: the finish's 300 ms, its notes and the greeting.
-            EXPECT_EQ(stage.now, c.at + 300 + 1000);
+            EXPECT_EQ(stage.now, taken + 300 + 1000);
             EXPECT_LT(stage.find("on 0 57 94"), stage.find("greeting light"));
             EXPECT_EQ(stage.log.back(), "off 0 62");
         } else {

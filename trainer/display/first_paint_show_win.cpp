@@ -32,7 +32,7 @@ constexpr int kPictureResource = 101;
 
 // What in the queue ends a wait. The queue is only looked at, except for the left click, which
 // the intro takes; everything else is handled by the window once the intro is over.
-IntroWait pendingEnd(HWND window) {
+IntroWait pendingEnd(HWND window, bool paintEnds) {
     MSG m;
     if (PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) return IntroWait::Closing;
     if (PeekMessageW(&m, window, WM_CLOSE, WM_CLOSE, PM_NOREMOVE)) return IntroWait::Closing;
@@ -44,12 +44,12 @@ IntroWait pendingEnd(HWND window) {
     if (PeekMessageW(&m, window, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_NOREMOVE))
         return (m.wParam & 0xFFF0) == SC_CLOSE ? IntroWait::Closing : IntroWait::Clicked;
     if (PeekMessageW(&m, window, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE)) return IntroWait::Clicked;
-    if (GetUpdateRect(window, nullptr, FALSE)) return IntroWait::Repaint;
+    if (paintEnds && GetUpdateRect(window, nullptr, FALSE)) return IntroWait::Repaint;
     return IntroWait::Elapsed;
 }
 
 // The greeting alone ends early only for closing.
-IntroWait pendingClose(HWND window) {
+IntroWait pendingClose(HWND window, bool) {
     MSG m;
     if (PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) return IntroWait::Closing;
     if (PeekMessageW(&m, window, WM_CLOSE, WM_CLOSE, PM_NOREMOVE)) return IntroWait::Closing;
@@ -57,13 +57,13 @@ IntroWait pendingClose(HWND window) {
 }
 
 // Waits on the multimedia clock until the time is up or `ends` finds something in the queue.
-IntroWait waitWatching(HWND window, int milliseconds, IntroWait (*ends)(HWND)) {
+IntroWait waitWatching(HWND window, int milliseconds, bool paintEnds, IntroWait (*ends)(HWND, bool)) {
     const DWORD start = timeGetTime();
     for (;;) {
         // The thread's own messages (no window) keep moving: nothing of the window is handled.
         MSG m;
         while (PeekMessageW(&m, reinterpret_cast<HWND>(-1), 0, 0, PM_REMOVE)) DispatchMessageW(&m);
-        if (const IntroWait end = ends(window); end != IntroWait::Elapsed) return end;
+        if (const IntroWait end = ends(window, paintEnds); end != IntroWait::Elapsed) return end;
         const DWORD elapsed = timeGetTime() - start;
         if (elapsed >= static_cast<DWORD>(milliseconds)) return IntroWait::Elapsed;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(milliseconds) - elapsed, QS_ALLINPUT);
@@ -130,7 +130,9 @@ public:
     void showEllipse() override { painter_.ellipse(kEllipse, display::kLightGrey, display::kLightGrey); }
     void showGreeting(bool highlighted) override { display::drawGreeting(painter_, highlighted); }
 
-    IntroWait wait(int milliseconds) override { return waitWatching(window_, milliseconds, pendingEnd); }
+    IntroWait wait(int milliseconds, bool paintEnds) override {
+        return waitWatching(window_, milliseconds, paintEnds, pendingEnd);
+    }
 
 private:
     void send(std::uint8_t status, int data1, int data2, bool on) {
@@ -165,7 +167,7 @@ public:
     void showTicker(const std::string&) override {}
     void showEllipse() override {}
     void showGreeting(bool highlighted) override { display::drawGreeting(painter_, highlighted); }
-    IntroWait wait(int milliseconds) override { return waitWatching(window_, milliseconds, pendingClose); }
+    IntroWait wait(int milliseconds, bool) override { return waitWatching(window_, milliseconds, false, pendingClose); }
 
 private:
     HWND window_;

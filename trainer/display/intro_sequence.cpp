@@ -57,13 +57,13 @@ IntroWait opening(IntroStage& stage, IntroSound& sound, const IntroChannels& ch)
     sound.program(ch.bass, 43);
     sound.on(ch.bass, 40, 70);
     stage.showPicture(kPictureTop);
-    if (auto w = stage.wait(1200); w != IntroWait::Elapsed) return w;
+    if (auto w = stage.wait(1200, false); w != IntroWait::Elapsed) return w;
     // The picture slides down, fast at first, then without pauses.
     for (int p = 1; p <= 197; p += 7) {
         stage.showPicture(kPictureTop + p);
         const int pause = p <= 29 ? 30 - p : p < 100 ? 3 : p < 150 ? 2 : 0;
         if (pause > 0) {
-            if (auto w = stage.wait(pause); w != IntroWait::Elapsed) return w;
+            if (auto w = stage.wait(pause, false); w != IntroWait::Elapsed) return w;
         }
     }
     sound.off(ch.bass, 40);
@@ -72,9 +72,9 @@ IntroWait opening(IntroStage& stage, IntroSound& sound, const IntroChannels& ch)
     for (int note : kOpeningChord) sound.on(ch.melody, note, 120);
     stage.clearStage();
     stage.showKeyboards(IntroKeyboards::Small);
-    if (auto w = stage.wait(1500); w != IntroWait::Elapsed) return w;
+    if (auto w = stage.wait(1500, false); w != IntroWait::Elapsed) return w;
     stage.showKeyboards(IntroKeyboards::Large);
-    if (auto w = stage.wait(1000); w != IntroWait::Elapsed) return w;
+    if (auto w = stage.wait(1000, false); w != IntroWait::Elapsed) return w;
     stage.clearStage();
     sound.releaseAll();
     sound.program(ch.melody, 16);

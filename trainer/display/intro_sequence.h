@@ -10,8 +10,8 @@
 //   5. the tune: 48 steps a run, up to 14 runs, with bass and timpani from the second run (MIDI
 //      only), while the ticker runs through the instruction strip;
 //   6. finish: two notes, the ellipse and the blinking greeting.
-// A click or a repaint request ends the tune (after steps 1 to 3 too, so a click is never
-// ignored) and goes on with the finish. Closing the window or ending the program ends everything
+// A click ends the tune (during steps 1 to 3 too, so a click is never ignored), as does a repaint
+// request during the tune; both go on with the finish. Closing the window or ending the program ends everything
 // at once. Either way no note is left sounding: every note started here is let go before the
 // sequence returns (the timpani rings until then).
 #pragma once
@@ -46,8 +46,10 @@ public:
     virtual void showTicker(const std::string& window) = 0;
     virtual void showEllipse() = 0;
     virtual void showGreeting(bool highlighted) = 0;   // "Let's begin the drills!"
-    // Time: waits that long unless something ends the wait first.
-    virtual IntroWait wait(int milliseconds) = 0;
+    // Time: waits that long unless something ends the wait first. paintEnds: a paint request ends
+    // the wait (in the tune); otherwise it waits on (in the opening, whose own drawing a window
+    // system may ask to repaint while it appears).
+    virtual IntroWait wait(int milliseconds, bool paintEnds = true) = 0;
 };
 
 struct IntroSettings {
