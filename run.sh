@@ -10,8 +10,10 @@
 # else the win64 build (the same sources, 64-bit).
 #
 # With a display ($DISPLAY set) the program simply runs there. Without one, run.sh starts its own
-# Xvfb, waits for the program's first window, saves a picture of it as build/screenshots/run-<program>.png,
-# prints that path, and keeps the program running until it closes or Ctrl-C.
+# Xvfb, waits for the program's main window (answering the notices it shows before it, such as the
+# trainer's "No MIDI port detected!"), saves a picture of the whole screen with that window (and any
+# message box over it) as build/screenshots/run-<program>.png, prints that path, and keeps the
+# program running until it closes or Ctrl-C.
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -90,15 +92,36 @@ log=$build/screenshots/run-$program.log
 started=$!
 
 driver=$build/tools/windriver/windriver.exe
-title=$("$loader" "$driver" wait-process-window "$(basename "$exe")" 60000) || {
-    say "$program showed no window within 60 s; its output is in $log"
-    exit 1
-}
-bmp=$build/screenshots/run-$program.bmp
-png=$build/screenshots/run-$program.png
-"$loader" "$driver" screenshot "$title" "Z:${bmp//\//\\}"
-convert "$bmp" "$png" && rm -f "$bmp"
-say "$program shows the window \"$title\"; its picture:"
+drive() { "$loader" "$driver" "$@" 2>/dev/null; }
+shots=$build/screenshots
+# The program's main window. Notices it shows before that window (the trainer's "No MIDI port
+# detected!" on a machine without a synthesiser) are answered as a user would, so the picture shows
+# the program itself.
+title=""
+for ((notices = 0; notices < 5; notices++)); do
+    title=$(drive wait-process-window "$(basename "$exe")" 60000) || {
+        say "$program showed no window within 60 s; its output is in $log"
+        exit 1
+    }
+    box=$(drive msgbox 300) || break
+    [ "${box%%$'\n'*}" = "$title" ] || break  # a box over the main window stays in the picture
+    say "answering the notice \"${box#*$'\n'}\""
+    drive answer OK 2000 >/dev/null || drive answer Yes 2000 >/dev/null || break
+done
+# Once the window has been drawn: the whole screen, when the window's picture holds still for a
+# second (at most 10 s: an animation, like the trainer's intro, is taken as it plays).
+previous=""
+for ((tries = 0; tries < 10; tries++)); do
+    drive screenshot "$title" "Z:${shots//\//\\}\\run-$program-window.bmp" >/dev/null || true
+    current=$(md5sum <"$shots/run-$program-window.bmp" 2>/dev/null || true)
+    [ -n "$current" ] && [ "$current" = "$previous" ] && break
+    previous=$current
+    sleep 1
+done
+rm -f "$shots/run-$program-window.bmp"
+png=$shots/run-$program.png
+import -display "$DISPLAY" -window root "$png"
+say "$program shows the window \"$title\"; a picture of the whole screen:"
 echo "$png"
 say "the program keeps running on $DISPLAY; Ctrl-C stops it"
 status=0

@@ -1,6 +1,6 @@
 # The ear trainer's shipped data, made at build time by the generators of this folder:
 # analysis tables and palette, libraries, default configuration, name lists, voice comments and
-# the help page. Included from trainer/shell (and from this folder's CMakeLists.txt, should the
+# the help page with its picture. Included from trainer/shell (and from this folder's CMakeLists.txt, should the
 # data folder add its subfolders); the guard makes the rules exist once.
 include_guard(GLOBAL)
 
@@ -38,5 +38,6 @@ if(SUITE_WINDOWS)
     COMMAND ${_src}/make_voices.sh ${AURELON30_DATA_DIR}
     DEPENDS ${_src}/make_voices.sh
     COMMENT "Ear trainer voice comments (espeak-ng, sox)" VERBATIM)
-  suite_dist_files(DEST "" FILES ${AURELON30_DATA_FILES} ${_voice_files} ${_src}/aurelon.html)
+  suite_dist_files(DEST "" FILES ${AURELON30_DATA_FILES} ${_voice_files} ${CMAKE_SOURCE_DIR}/resources/aurelon30/aurelon.html
+                   ${CMAKE_SOURCE_DIR}/resources/aurelon30/aurelon30.png)
 endif()

@@ -5,7 +5,7 @@ if(TARGET trainer_display_core)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/display_staff_test.cpp ${CMAKE_CURRENT_LIST_DIR}/display_keyboard_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/display_fretboard_test.cpp ${CMAKE_CURRENT_LIST_DIR}/display_screen_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/display_selection_test.cpp ${CMAKE_CURRENT_LIST_DIR}/display_input_test.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/display_rhythm_panel_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/display_rhythm_panel_test.cpp ${CMAKE_CURRENT_LIST_DIR}/display_intro_test.cpp
     LIBS trainer_display_core)
   # The palette test reads the pal.bin the art generator made.
   target_compile_definitions(display_test PRIVATE AURELON30_PAL_BIN="${AURELON30_ART_DIR}/pal.bin")
@@ -25,4 +25,5 @@ endif()
 # The trainer's own window, painted by the display (needs aurelon30.exe and its data in dist/).
 if(TARGET aurelon30 AND TARGET trainer_display_win)
   suite_wine_test(display_aurelon30_screen SCRIPT ${CMAKE_CURRENT_LIST_DIR}/display_aurelon30_screen.sh TIMEOUT 300)
+  suite_wine_test(display_intro SCRIPT ${CMAKE_CURRENT_LIST_DIR}/display_intro_wine.sh TIMEOUT 300)
 endif()

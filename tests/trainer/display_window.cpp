@@ -4,7 +4,11 @@
 // levels with the notebook tabs, the input icons and the level strip as the trainer does.
 //
 //     display_window.exe [melody|rhythm|intervals|chords] [piano|guitar|mic|notation|name|drum]
-//                        [flats] [nowavein] [test] [score] [level=N] [midi] [pattern] [read]
+//                        [flats] [nowavein] [test] [score] [level=N] [midi] [pattern] [read] [greeting]
+//     display_window.exe splash
+//
+// "splash" shows the trainer's splash box and keeps it, with no other window, so it can be looked
+// at; "splash" is written to the log once it is drawn.
 //
 // Notes it is asked to sound and the answers it is given are written, one per line, to
 // display_window.log in the current folder ("on 60", "off 60", "answer 60"), so a test script can
@@ -17,7 +21,9 @@
 // them. Keys stand in for the beat clock and for a drag the driver cannot make: H down and up is
 // a drum hit and its release; D posts a left press on the tempo thumb, a move 20 pixels up with
 // the button held, and the release.
+#include "trainer/display/greeting_paint.h"
 #include "trainer/display/main_screen_paint.h"
+#include "trainer/display/splash_win.h"
 #include "trainer/display/name_buttons_paint.h"
 #include "trainer/display/note_names.h"
 #include "trainer/display/rhythm_panel_input_win.h"
@@ -72,6 +78,7 @@ struct App {
     bool pattern = false;
     bool patternDrawn = false;
     bool readBox = false;
+    bool greeting = false;  // the first paint's greeting over the instruction strip
     int drumNote = 0;
 } app;
 
@@ -175,6 +182,7 @@ void paint(HDC dc) {
         app.patternDrawn = true;
     }
     for (std::size_t k = 0; k < app.answers.size(); ++k) td::drawAnswerName(dc, app.display, static_cast<int>(k), app.answers[k]);
+    if (app.greeting) td::drawGreeting(td::Painter(dc, app.display.colours), true);
     if (app.scorePanel) {
         td::ScorePanelView score;
         score.correct = {2, 5, 0, 7, 1};
@@ -363,10 +371,23 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         else if (arg == L"midi") app.useMidi = true;
         else if (arg == L"pattern") app.pattern = true;
         else if (arg == L"read") app.readBox = true;
+        else if (arg == L"greeting") app.greeting = true;
         else if (arg.rfind(L"level=", 0) == 0) app.area.level = _wtoi(arg.c_str() + 6);
         else app.modes[static_cast<std::size_t>(app.area.drill)] = parseMode(arg);
     }
+    const bool splash = argc == 2 && std::wstring(argv[1]) == L"splash";
     LocalFree(argv);
+    if (splash) {
+        std::remove("display_window.log");
+        const td::SplashBox box;
+        if (FILE* log = std::fopen("display_window.log", "a")) {
+            std::fputs("splash\n", log);
+            std::fclose(log);
+        }
+        MSG message;  // the box stays until the test ends the program
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+        return 0;
+    }
     app.display.loadPalette(readPalBin());
     td::startRhythmPanel(app.display.rhythmPanel, 90);
     std::remove("display_window.log");

@@ -1,6 +1,7 @@
 # The ear trainer's window, menus, configurations and close question, run from a fresh dist/
 # (no MIDI device under Wine: the speaker path).
 title="AURELON 3.0"
+. "$SUITE_SOURCE/tests/trainer/trainer_wine_common.sh"
 menu_line() {  # the menu-items line of a command id
     printf '%s\n' "$items" | awk -F '\t' -v id="$1" '$1 == id'
 }
@@ -16,6 +17,7 @@ expect_eq "no-MIDI message at start" \
     "$(drv msgbox 60000)"
 drv answer OK
 drv wait-window "$title" 30000
+wait_first_paint
 expect_eq "client size" "600 428" "$(drv client-size "$title")"
 shot "$title" start
 expect_contains "settings file names default.c31" "default.c31" "$(cat au31.cfg)"
@@ -96,6 +98,7 @@ second=$PROGRAM_PID
 drv msgbox 60000 >/dev/null
 drv answer OK
 drv wait-window "$title" 30000
+wait_first_paint
 drv key "$title" 38            # Up: my instrument changes, unsaved
 drv close "$title"
 expect_eq "close question" $'Aurelon - before quitting\nSome settings have changed.\nSave the new configuration?' \

@@ -81,6 +81,12 @@ void paintMainScreen(HDC dc, const TrainerState& s) {
     const auto view = display::mainScreenView(s);
     display::followInputSurface(display, view.area.drill, view.area.mode);
     if (view.area.mode == InputMode::Guitar) display::setFretHintPitches(display.fretboard, view.area.hints);
+    // The first paint draws the frame; the intro or the greeting that follows it draws the rest
+    // (playFirstPaintShow).
+    if (!s.firstPaintDone) {
+        display::paintScreenFrame(dc, display, view.area.level, view.testLabelRed, view.pressedButton);
+        return;
+    }
     // With custom patterns the drill engine marks the current pattern's units instead.
     const bool customPatterns = s.config.rhythmCustomPatterns != 0 || s.config.rhythmOneCustomPattern != 0;
     if (view.area.drill == DrillType::Rhythm && view.area.mode == InputMode::Notation && !customPatterns)

@@ -11,6 +11,7 @@
 #include <new>
 
 #include "common/win/wide_text.h"
+#include "trainer/shell/display_hooks.h"
 #include "trainer/shell/menu_ids.h"
 #include "trainer/shell/trainer_program_win.h"
 
@@ -135,6 +136,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, PWSTR, int show) {
     GetClientRect(window, &client);
     program->state.clientRect = {client.left, client.top, client.right, client.bottom};
     applyMenuState(window, program->state);
+    showSplash();
     ShowWindow(window, show);
     UpdateWindow(window);
 

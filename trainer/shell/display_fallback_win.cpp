@@ -12,4 +12,8 @@ void paintMainScreen(HDC dc, const TrainerState& state) {
     FillRect(dc, &client, background.get());
 }
 
+void showSplash() {}
+
+bool playFirstPaintShow(HWND, TrainerState&) { return true; }
+
 }  // namespace trainer

@@ -15,4 +15,12 @@ namespace trainer {
 
 void paintMainScreen(HDC dc, const TrainerState& state);
 
+// The splash box on the screen, before the main window is shown; returns after its pause.
+void showSplash();
+
+// The first paint's show, drawn on the window after that paint: the intro (the `intro` setting on
+// and the melody drill) or the greeting alone, then the drill's instruction. Returns false when
+// the window is being closed, which ends the show at once with no note left sounding.
+bool playFirstPaintShow(HWND window, TrainerState& state);
+
 }  // namespace trainer

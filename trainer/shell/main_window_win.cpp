@@ -169,9 +169,11 @@ void paint(TrainerProgram& p) {
     EndPaint(p.window(), &ps);
     applyMenuState(p.window(), p.state);
     if (!p.state.firstPaintDone) {
+        // The intro or the greeting; a window being closed meanwhile gets no first question.
+        const bool open = playFirstPaintShow(p.window(), p.state);
         finishDeviceSetup(p);
         // The first question, unless the display's first paint (intro, greeting) set one up.
-        if (!p.state.questionPending) drills::newQuestion(p.state);
+        if (open && !p.state.questionPending) drills::newQuestion(p.state);
     } else if (p.state.usesMicrophone() && p.state.bufferHeld) {
         p.actions.requeueMicBuffer();
     }
@@ -350,7 +352,11 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     switch (message) {
     case WM_PAINT: paint(*p); return 0;
     case WM_SIZE: return 0;
-    case WM_CLOSE: closeConfirmation(*p); return 0;
+    case WM_CLOSE:
+        // A close sent while the intro plays waits in the queue, where the intro sees it and ends.
+        if (s.introPlaying) PostMessageW(window, WM_CLOSE, 0, 0);
+        else closeConfirmation(*p);
+        return 0;
     case WM_DESTROY: {
         // The parting comment's setting is read before anything is freed.
         const bool parting = s.config.voiceComments != 0;
