@@ -5,14 +5,14 @@ set -euo pipefail
 : "${SUITE_SOURCE:?}" "${SUITE_BUILD_WIN:?}"
 seconds=60
 [ "${BENCH_QUICK:-0}" = 1 ] && seconds=10
-arch=$(sed -n 's/^CMAKE_SYSTEM_PROCESSOR:[A-Z]*=//p' "$SUITE_BUILD_WIN/CMakeCache.txt")
+build=$(basename "$SUITE_BUILD_WIN")
 table=$("$SUITE_SOURCE/tests/bench/under_wine.sh" "$SUITE_BUILD_WIN/tests/beatclock/beatclock_bench.exe" . "$seconds")
 cat <<TEXT
 ## Beat timing of the drill clock (AUDLL, under Wine)
 
 AUDLL plays a rhythm pattern of one note in a one-beat bar, handed back after every end, so a note
 starts every second beat; it runs for $seconds s at each tempo on the periodic timer the ear
-trainer arms (5000 / tempo ms, twelve ticks a beat), in the $arch build under
+trainer arms (5000 / tempo ms, twelve ticks a beat), in the $build build under
 $(/usr/lib/wine/wine64 --version 2>/dev/null || echo Wine). Beside it, at the same time, the
 reference: a plain periodic multimedia timer of the same period posting every 24 ticks. Notes are
 timed by the multimedia clock when their message was posted; the error, drift and ratios are as

@@ -9,10 +9,13 @@ set -euo pipefail
 [ $# -ge 2 ] || { echo "usage: $0 <program.exe> <folder in dist/> [arguments...]" >&2; exit 2; }
 : "${SUITE_SOURCE:?}" "${SUITE_BUILD_WIN:?}"
 [ -f "$1" ] || { echo "$1 is not built" >&2; exit 1; }
-arch=$(sed -n 's/^CMAKE_SYSTEM_PROCESSOR:[A-Z]*=//p' "$SUITE_BUILD_WIN/CMakeCache.txt")
+# The harness picks Wine's loader by the build's processor: read it from the program's PE header.
+pe=$(od -An -tu4 -j60 -N4 "$1" | tr -d ' ')
+arch=x86_64
+[ "$(od -An -tx1 -j $((pe + 4)) -N2 "$1" | tr -d ' ')" = 4c01 ] && arch=i686  # IMAGE_FILE_MACHINE_I386
 export BENCH_EXE BENCH_DIR=$2
 BENCH_EXE=$(realpath "$1")
 shift 2
 export BENCH_ARGS="$*"
-SUITE_BUILD=$SUITE_BUILD_WIN SUITE_ARCH=${arch:-x86_64} \
+SUITE_BUILD=$SUITE_BUILD_WIN SUITE_ARCH=$arch \
     exec "$SUITE_SOURCE/tests/wine/harness.sh" "$SUITE_SOURCE/tests/bench/under_wine_program.sh"

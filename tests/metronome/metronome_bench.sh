@@ -5,13 +5,13 @@ set -euo pipefail
 : "${SUITE_SOURCE:?}" "${SUITE_BUILD_WIN:?}"
 seconds=60
 [ "${BENCH_QUICK:-0}" = 1 ] && seconds=10
-arch=$(sed -n 's/^CMAKE_SYSTEM_PROCESSOR:[A-Z]*=//p' "$SUITE_BUILD_WIN/CMakeCache.txt")
+build=$(basename "$SUITE_BUILD_WIN")
 table=$("$SUITE_SOURCE/tests/bench/under_wine.sh" "$SUITE_BUILD_WIN/tests/metronome/metronome_bench.exe" Metronome "$seconds")
 cat <<TEXT
 ## Beat timing of the metronome (engine and tickdll, under Wine)
 
 The metronome's engine drives tickdll's clock, periodic (as after a start, a release of the dial or
-a settings change) and chained (the dial held), for $seconds s at each tempo, in the $arch build
+a settings change) and chained (the dial held), for $seconds s at each tempo, in the $build build
 under $(/usr/lib/wine/wine64 --version 2>/dev/null || echo Wine). Beside it, in the same process
 and at the same time, the reference: a plain periodic multimedia timer at the clock's
 whole-millisecond tick period, sounding every sub-ticks-per-beat ticks, which is what the metronome
