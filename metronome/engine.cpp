@@ -39,7 +39,7 @@ void Engine::startUp(MeterList meters, std::optional<unsigned> commandLineTempo,
     record_.midiOutRef.store(midiOutRef);
     record_.notifyWindow.store(notifyWindow);
 
-    if (commandLineTempo) record_.tempo.store(static_cast<std::uint16_t>(std::min(*commandLineTempo, kMaxDial)));
+    if (commandLineTempo) record_.tempo.store(static_cast<std::uint16_t>(std::clamp(*commandLineTempo, kMinDial, kMaxDial)));
     if (record_.tempo.load() == 0) record_.tempo.store(1);
     dial_ = dialFor(record_.tempo.load(), record_.beatUnit);
 
@@ -677,6 +677,7 @@ void Engine::beginPart(std::size_t index) {
     dial_ = std::clamp(part.startTempo(), kMinDial, kMaxDial);
     partBeats_ = std::uint32_t{part.bars} * numerator;
     beatInPart_ = 0;
+    rampTempo_ = part.fromTempo;
     record_.beatUnit = static_cast<std::uint16_t>(unitForDenominator(part.denominator).value_or(kQuarterUnit));
     applyTempo();
     showTempo();
@@ -688,13 +689,13 @@ void Engine::rampStep() {
     if (partIndex_ < 0) return;
     const SongPart& part = song_.parts[static_cast<std::size_t>(partIndex_)];
     if (!part.changing || partBeats_ < 2) return;
-    // Every beat after the part's first moves an equal share of the way, so the last beat of the
-    // last bar lands exactly on the target.
+    // Every beat after the part's first rises by an equal share of the way over the part's beats,
+    // and the last beat of the last bar is set to the target: 60 to 120 over two bars of 4/4 goes
+    // 60, 67.5, 75, ... 105, then 120.
     unsigned target = part.toTempo;
-    if (beatInPart_ < partBeats_ - 1) {
-        const double ramp = part.fromTempo + (double(part.toTempo) - double(part.fromTempo)) * beatInPart_ /
-                                                 double(partBeats_ - 1);
-        target = static_cast<unsigned>(ramp);
+    if (beatInPart_ + 1 < partBeats_) {
+        rampTempo_ += (double(part.toTempo) - double(part.fromTempo)) / double(partBeats_);
+        target = rampTempo_ < 1.0 ? 1u : static_cast<unsigned>(rampTempo_);
     }
     dial_ = std::clamp(target, kMinDial, kMaxDial);
     applyTempo();

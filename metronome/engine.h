@@ -182,6 +182,7 @@ private:
     std::uint32_t songBars_ = 0;
     std::uint32_t partBeats_ = 0;
     std::uint32_t beatInPart_ = 0;
+    double rampTempo_ = 0;  // the changing part's tempo before truncation to the dial
 };
 
 }  // namespace metronome

@@ -99,10 +99,8 @@ std::optional<unsigned> commandLineTempo(std::wstring_view commandLine) {
     while (end < narrow.size() && narrow[end] >= '0' && narrow[end] <= '9') ++end;
     for (std::size_t i = end; i < narrow.size(); ++i)
         if (narrow[i] != ' ') return std::nullopt;
-    if (narrow.size() == 4 && end == 4 && commandLine.size() > 4 && commandLine[4] >= L'0' && commandLine[4] <= L'9')
-        return std::nullopt;  // "12000": more digits than the four read
-    if (*value < kMinDial || *value > kMaxDial) return std::nullopt;
-    return value;
+    if (*value < kMinDial) return std::nullopt;
+    return std::min(*value, kMaxDial);  // "400" and "12000" (read as 1200) play at 360
 }
 
 unsigned speakerPitch(unsigned key) {

@@ -37,8 +37,8 @@ std::string_view tempoName(unsigned dial);
 // The tempo line: "%u  %s".
 std::string tempoLine(unsigned dial);
 
-// The start tempo of the command line: its first four characters as a decimal number. Anything
-// that is not a number from 1 to 360 there (empty, letters, 0, 400) gives nothing.
+// The start tempo of the command line: its first four characters as a decimal number, capped at
+// 360. Anything that is not a number of at least 1 there (empty, letters, 0, "12ab") gives nothing.
 std::optional<unsigned> commandLineTempo(std::wstring_view commandLine);
 
 // The PC-speaker pitch of a group accent for a MIDI key: C5..B5 by pitch class, whole hertz.

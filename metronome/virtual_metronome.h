@@ -108,7 +108,7 @@ private:
     std::optional<std::uint32_t> repeatDue_;
     std::deque<std::array<std::uintptr_t, 3>> posted_;
     const void* midiHandle_ = nullptr;  // non-null while the MIDI output is open
-    beatclock::ChainSchedule schedule_;
+    beatclock::TickSchedule schedule_;
     std::vector<LogEntry> log_;
 };
 

@@ -2,7 +2,8 @@
 // the first 160 bytes of the metronome's settings file.
 //
 // The metronome owns one record, arms a timer whose user data is the record's address (periodic,
-// or a one-shot that the clock re-arms itself in chain mode), and receives BEAT_FIRST / BEAT_OTHER
+// or a one-shot in chain mode; either way the clock carries on with one-shots on its own schedule),
+// and receives BEAT_FIRST / BEAT_OTHER
 // from the timer thread. Start and stop the clock with metronome_clock_control.h, which handles the
 // races between a stop and a clock re-arming itself.
 //
@@ -48,7 +49,7 @@ struct BeatClockRecord {
     std::atomic<std::uint16_t> useMidi;        // clock: 1 = MIDI, 0 = PC speaker
     std::uint16_t countingVoice;               // 1 = counting wave files (program)
     std::atomic<std::uint16_t> timerId;        // clock: low 16 bits of the running timer, 0 = none
-    std::atomic<std::uint16_t> chain;          // clock: nonzero = the clock re-arms a one-shot per tick
+    std::atomic<std::uint16_t> chain;          // clock: nonzero = each tick follows the current tempo
     std::atomic<std::uint8_t> noteOnStatus;    // clock: note-on status of beats (note-off = minus 16)
     std::uint8_t reserved29;
     std::atomic<std::uint16_t> beatsPerBar;    // clock: beats after which beatIndex wraps to 0

@@ -7,7 +7,7 @@ constexpr std::uint32_t kMsPerMinute = 60000;
 constexpr std::uint32_t kSpeakerBeepMs = 30;
 constexpr std::uint32_t kFirstBeatBeepHz = 1050;
 constexpr std::uint32_t kOtherBeatBeepHz = 880;
-// A chain further behind its schedule than this starts a new one instead of catching up.
+// A clock further behind its schedule than this starts a new one instead of catching up.
 constexpr std::int64_t kMaxCatchUpMs = 1000;
 
 void sound(BeatClockRecord& record, ClockPorts& ports, unsigned status, std::uint16_t note, unsigned velocity) {
@@ -47,7 +47,9 @@ void advanceCounters(BeatClockRecord& record) {
 }
 
 // The timer the record names. The program sets chain before it arms a chained clock's first timer
-// and stores its identifier after; a first tick that falls in between waits for the store.
+// and stores its identifier after; a first tick that falls in between waits for the store. (A
+// periodic first timer needs no wait: should its tick come before the store, the timer simply
+// ticks again a period later and hands over then.)
 std::uint16_t currentTimer(BeatClockRecord& record, ClockPorts& ports) {
     const std::uint32_t start = ports.now();
     for (;;) {
@@ -58,14 +60,15 @@ std::uint16_t currentTimer(BeatClockRecord& record, ClockPorts& ports) {
     }
 }
 
-// Re-arms the chained clock. The record's timerId decides which clock is current: the new one-shot
+// Arms the next tick's one-shot. The record's timerId decides which clock is current: the new one-shot
 // replaces this tick's timer only if the record still names it (compare-and-swap), so a tick racing
 // the program's stop or restart cannot leave a second clock running; the loser kills its one-shot.
-void rearm(BeatClockRecord& record, ClockPorts& ports, std::uint32_t ownTimerId, ChainSchedule& schedule) {
+void rearm(BeatClockRecord& record, ClockPorts& ports, std::uint32_t ownTimerId, TickSchedule& schedule) {
     const std::uint16_t own = storedTimerId(ownTimerId);
     if (currentTimer(record, ports) != own) return;  // stopped or replaced since this tick began
 
-    const std::uint32_t delay = schedule.nextDelay(&record, own, ticksPerMinute(record), ports.now());
+    const bool chained = record.chain.load() != 0;
+    const std::uint32_t delay = schedule.nextDelay(&record, own, ticksPerMinute(record), chained, ports.now());
     const std::uint32_t next = armStorableTimer([&] { return ports.startOneShot(delay); },
                                                 [&](std::uint32_t dead) { ports.killTimer(dead); });
     std::uint16_t expected = own;
@@ -79,19 +82,19 @@ void rearm(BeatClockRecord& record, ClockPorts& ports, std::uint32_t ownTimerId,
 
 }  // namespace
 
-std::uint32_t ChainSchedule::dueOffset(std::uint32_t ticks) const {
+std::uint32_t TickSchedule::dueOffset(std::uint32_t ticks) const {
     return static_cast<std::uint32_t>(std::uint64_t{ticks} * kMsPerMinute / ticksPerMinute_);
 }
 
-std::uint32_t ChainSchedule::nextDelay(const void* record, std::uint16_t own, std::uint32_t ticksPerMinute,
-                                       std::uint32_t now) {
+std::uint32_t TickSchedule::nextDelay(const void* record, std::uint16_t own, std::uint32_t ticksPerMinute,
+                                      bool followTempo, std::uint32_t now) {
     if (ticksPerMinute == 0) ticksPerMinute = 1;
     if (record != record_ || own == 0 || own != armedId_) {
         record_ = record;
         anchor_ = now;
         ticks_ = 0;
         ticksPerMinute_ = ticksPerMinute;
-    } else if (ticksPerMinute != ticksPerMinute_) {
+    } else if (followTempo && ticksPerMinute != ticksPerMinute_) {
         anchor_ += dueOffset(ticks_);
         ticks_ = 0;
         ticksPerMinute_ = ticksPerMinute;
@@ -115,11 +118,11 @@ std::uint32_t ChainSchedule::nextDelay(const void* record, std::uint16_t own, st
     return shortest;
 }
 
-void runMetronomeTick(BeatClockRecord& record, ClockPorts& ports, std::uint32_t ownTimerId, ChainSchedule& schedule) {
+void runMetronomeTick(BeatClockRecord& record, ClockPorts& ports, std::uint32_t ownTimerId, TickSchedule& schedule) {
     const std::uint16_t subTick = record.subTick.load();
     if (subTick <= 1) soundAndReport(record, ports, subTick);
     advanceCounters(record);
-    if (record.chain.load() != 0 && ownTimerId != 0) rearm(record, ports, ownTimerId, schedule);
+    if (ownTimerId != 0) rearm(record, ports, ownTimerId, schedule);
 }
 
 }  // namespace beatclock

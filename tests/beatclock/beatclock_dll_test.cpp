@@ -141,10 +141,13 @@ protected:
 TEST_F(MetronomeClockDll, PeriodicClockPostsEveryBeatInOrder) {
     win::WinmmTimerService timers(metronom, &record);
     ASSERT_TRUE(startMetronomeClock(record, timers, false));
-    const std::uint16_t id = record.timerId.load();
+    const std::uint16_t first = record.timerId.load();
     EXPECT_EQ(window.pumpUntil(12, 10000), twoBars());
-    EXPECT_EQ(record.timerId.load(), id) << "a periodic clock keeps its timer";
-    stopAndExpectSilence(timers, id);
+    const std::uint16_t current = record.timerId.load();
+    EXPECT_NE(current, first) << "the periodic timer hands over to the clock's scheduled one-shots";
+    EXPECT_NE(current, 0);
+    EXPECT_FALSE(timerStillArmed(first)) << "the program's periodic timer ends at its first tick";
+    stopAndExpectSilence(timers, record.timerId.load());
 }
 
 TEST_F(MetronomeClockDll, ChainedClockReArmsItselfAndStops) {

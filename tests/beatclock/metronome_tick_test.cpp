@@ -1,5 +1,5 @@
-// The metronome beat clock, tick by tick: settings against the event log, and the chained clock's
-// re-arming, schedule and races with the program's stop and restart.
+// The metronome beat clock, tick by tick: settings against the event log, and the clock's re-arming
+// on its schedule (periodic and chained) and its races with the program's stop and restart.
 #include "beatclock/tickdll/metronome_tick.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ struct Fixture {
     BeatClockRecord record{};
     int midiHandle = 0;
     RecordingPorts ports;
-    ChainSchedule schedule;
+    TickSchedule schedule;
 
     Fixture() {
         record.midiOutRef.store(&midiHandle);
@@ -99,18 +99,11 @@ TEST(MetronomeTick, BeatsSoundAndReportOnTheFirstTwoSubTicks) {
     }
 }
 
-TEST(MetronomeTick, PeriodicClockNeverArmsOrKills) {
-    Fixture f;
-    f.record.timerId.store(7);
-    for (const auto& tick : f.run(8))
-        EXPECT_EQ(tick.find("arm"), std::string::npos) << tick;
-    EXPECT_EQ(f.record.timerId.load(), 7);
-}
-
-// Chain mode: a tick re-arms a one-shot and hands the record over to it.
+// A tick re-arms a one-shot and hands the record over to it: in chain mode, and in periodic mode
+// from the program's periodic timer on.
 struct ChainFixture : Fixture {
-    ChainFixture() {
-        record.chain.store(1);
+    explicit ChainFixture(bool chain = true) {
+        record.chain.store(chain ? 1 : 0);
         record.timerId.store(7);
         record.soundMode.store(kSoundWave);  // keep the logs to the timer events
         record.subTicksPerBeat.store(4);
@@ -138,28 +131,49 @@ TEST(MetronomeChain, EachTickArmsTheNextFromTheScheduleAndEndsItsOwnTimer) {
     EXPECT_EQ(f.record.timerId.load(), 52);
 }
 
-// 90 beats of 6 sub-ticks: the period is 111.1 ms. Fixed whole-millisecond delays of 111 would lose
-// 60 ms a minute; the schedule's delays add up to the minute exactly.
-TEST(MetronomeChain, RoundingDoesNotAccumulateOverAMinute) {
-    // Callbacks come exactly when due; the delays the chain asks for must add up to the minute.
-    ChainFixture f;
-    f.record.tempo.store(90);
-    f.record.subTicksPerBeat.store(6);
-    std::uint32_t own = 7;
-    std::uint32_t total = 0;
-    for (int i = 0; i < 540; ++i) {
-        runMetronomeTick(f.record, f.ports, own, f.schedule);
-        std::uint32_t delay = 0;
-        for (const auto& e : f.ports.events)
-            if (e.rfind("arm ", 0) == 0) delay = static_cast<std::uint32_t>(std::stoul(e.substr(4)));
-        f.ports.events.clear();
-        ASSERT_GE(delay, 111u) << "tick " << i;
-        ASSERT_LE(delay, 112u) << "tick " << i;
-        total += delay;
-        f.ports.clock += delay;
-        own = f.record.timerId.load();
-    }
-    EXPECT_EQ(total, 60000u);
+// Whole-millisecond periods lose time: 40 beats of 8 sub-ticks are ticks of 187.5 ms, which a 187 ms
+// timer turns into 1496 ms beats. Callbacks coming exactly when due, the delays the clock asks for
+// must add up to the minute, in either mode, and no one of them may stray from the exact period.
+TEST(MetronomeSchedule, DelaysAddUpToTheMinuteInBothModes) {
+    struct RateCase {
+        std::uint16_t tempo, subTicks;
+    };
+    for (bool chain : {false, true})
+        for (const RateCase& c : {RateCase{40, 8}, RateCase{90, 6}, RateCase{133, 4}, RateCase{360, 2}, RateCase{480, 2}}) {
+            ChainFixture f(chain);
+            f.record.tempo.store(c.tempo);
+            f.record.subTicksPerBeat.store(c.subTicks);
+            const std::uint32_t ticks = std::uint32_t{c.tempo} * c.subTicks;
+            const std::uint32_t shortest = 60000 / ticks;
+            std::uint32_t own = 7, total = 0;
+            for (std::uint32_t i = 0; i < ticks; ++i) {
+                const std::string log = f.tick(own);
+                ASSERT_EQ(log.rfind("arm ", 0), 0u) << log;
+                const auto delay = static_cast<std::uint32_t>(std::stoul(log.substr(4)));
+                ASSERT_GE(delay, shortest) << "chain " << chain << " tempo " << c.tempo << " tick " << i;
+                ASSERT_LE(delay, shortest + 1) << "chain " << chain << " tempo " << c.tempo << " tick " << i;
+                total += delay;
+                f.ports.clock += delay;
+                own = f.record.timerId.load();
+            }
+            EXPECT_EQ(total, 60000u) << "chain " << chain << " tempo " << c.tempo;
+        }
+}
+
+// Periodic mode: the program's periodic timer hands over to the schedule at its first tick, and
+// the clock keeps the rate it started with until the program restarts it (a new timer, a new
+// schedule from that moment).
+TEST(MetronomeSchedule, PeriodicClockKeepsItsRateUntilRestarted) {
+    ChainFixture f(false);
+    EXPECT_EQ(f.tick(7), "arm 125 -> 50; kill 7") << "the program's periodic timer ends at its first tick";
+    f.ports.clock += 126;
+    f.record.tempo.store(60);  // 250 ms ticks, but no restart yet
+    EXPECT_EQ(f.tick(50), "arm 124 -> 51; kill 50");
+    f.ports.clock += 124;
+    f.record.timerId.store(9);  // the program restarted the clock on periodic timer 9
+    EXPECT_EQ(f.tick(9), "arm 250 -> 52; kill 9");
+    f.ports.clock += 251;
+    EXPECT_EQ(f.tick(52), "arm 249 -> 53; kill 52") << "the new schedule counts from the restart";
 }
 
 TEST(MetronomeChain, TempoChangeTakesEffectOnTheVeryNextDelay) {

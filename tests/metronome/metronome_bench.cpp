@@ -1,26 +1,28 @@
-// Beat timing of the metronome under Wine (a report, not a test): the engine drives tickdll's
-// clock at 40, 120, 240 and 480 beats a minute, periodic and chained, for a minute each, while a
-// plain periodic multimedia timer at the exact beat period runs beside it as the reference. Each
-// beat is timed when its message reaches the window, as the program sees it.
+// Beat timing of the metronome under Wine (a report, not a test): the engine drives tickdll's clock
+// at 40, 120, 133, 240, 360 and 480 beats a minute, periodic (as after start, a release of the dial
+// or a settings change) and chained (the dial held), while a plain periodic multimedia timer at the
+// clock's whole-millisecond tick period, sounding every sub-ticks-per-beat ticks, runs beside it as
+// the reference: what the metronome would play on that timer alone.
 //
-//     cd dist/Metronome && wine64 path/to/metronome_bench.exe [seconds]
+//     cd dist/Metronome && wine64 path/to/metronome_bench.exe [seconds=60]
 //
-// For every run: beats counted, mean and largest beat-interval error against the nominal beat
-// (60000 / bpm ms), and the drift: how far the last beat lies from the schedule the first beat
-// set, scaled to 60 seconds.
+// Prints one markdown table row per run (the header first). Each beat is timed by the multimedia
+// clock when its message was posted (the message's time), so the figures are the clock's own and
+// not the window thread's delay in a busy machine.
 #include "beatclock/metronom_callback.h"
 #include "beatclock/tickdll/beat_clock_record.h"
 #include "beatclock/win/winmm_ports.h"
 #include "metronome/engine.h"
 #include "metronome/settings_file.h"
+#include "metronome/tempo.h"
+#include "tests/bench/beat_timing.h"
 
 #include <windows.h>
 #include <mmsystem.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -54,60 +56,42 @@ struct Session {
     metronome::Engine* engine = nullptr;
     std::vector<double> clockBeats;
     std::vector<double> referenceBeats;
-    LARGE_INTEGER frequency{};
 };
 Session gSession;
 
-double nowMs() {
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return double(t.QuadPart) * 1000.0 / double(gSession.frequency.QuadPart);
+// The reference: a periodic timer that posts a beat every ticksPerBeat ticks.
+struct Reference {
+    HWND window = nullptr;
+    UINT ticksPerBeat = 1;
+    UINT ticks = 0;  // timer thread only
+};
+
+void CALLBACK referenceTick(UINT, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
+    auto* reference = reinterpret_cast<Reference*>(user);
+    if (reference->ticks++ % reference->ticksPerBeat == 0) PostMessageW(reference->window, kReferenceBeat, 0, 0);
 }
 
 LRESULT CALLBACK benchProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == beatclock::BEAT_FIRST || message == beatclock::BEAT_OTHER) {
-        if (lParam == 0) gSession.clockBeats.push_back(nowMs());
+        if (lParam == 0) gSession.clockBeats.push_back(double(GetMessageTime()));
         gSession.engine->onBeatMessage(message, wParam, lParam);
         return 0;
     }
     if (message == kReferenceBeat) {
-        gSession.referenceBeats.push_back(nowMs());
+        gSession.referenceBeats.push_back(double(GetMessageTime()));
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void CALLBACK referenceTick(UINT, UINT, DWORD_PTR window, DWORD_PTR, DWORD_PTR) {
-    PostMessageW(reinterpret_cast<HWND>(window), kReferenceBeat, 0, 0);
-}
-
-struct Figures {
-    std::size_t beats = 0;
-    double meanError = 0, maxError = 0, driftPerMinute = 0;
-};
-
-Figures measure(const std::vector<double>& beats, double nominal) {
-    Figures f;
-    f.beats = beats.size();
-    if (beats.size() < 3) return f;
-    double sum = 0;
-    for (std::size_t i = 1; i < beats.size(); ++i) {
-        const double error = std::fabs(beats[i] - beats[i - 1] - nominal);
-        sum += error;
-        f.maxError = std::max(f.maxError, error);
-    }
-    f.meanError = sum / double(beats.size() - 1);
-    const double span = beats.back() - beats.front();
-    const double drift = span - double(beats.size() - 1) * nominal;
-    f.driftPerMinute = drift * 60000.0 / span;
-    return f;
-}
-
-void pump(double untilMs) {
+void pump(DWORD forMs) {
+    const DWORD end = timeGetTime() + forMs;
     MSG message;
-    while (nowMs() < untilMs) {
+    for (;;) {
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+        const auto left = static_cast<LONG>(end - timeGetTime());
+        if (left <= 0) break;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left), QS_ALLINPUT);
     }
 }
 
@@ -115,7 +99,6 @@ void pump(double untilMs) {
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 60.0;
-    QueryPerformanceFrequency(&gSession.frequency);
 
     WNDCLASSW wc{};
     wc.lpfnWndProc = benchProc;
@@ -138,31 +121,41 @@ int main(int argc, char** argv) {
     struct Run {
         unsigned bpm, dial, unit;
     };
-    const Run runs[] = {{40, 40, 1}, {120, 120, 1}, {240, 240, 1}, {480, 240, 2}};
-    std::printf("%-5s %-9s %-9s %6s %12s %12s %14s\n", "bpm", "clock", "timer", "beats", "mean |err|", "max |err|",
-                "drift/60 s");
+    const Run runs[] = {{40, 40, 1}, {120, 120, 1}, {133, 133, 1}, {240, 240, 1}, {360, 360, 1}, {480, 240, 2}};
+    std::puts(bench::markdownRow({"beats/min", "mode", "tick period", "beats", "mean abs error", "p99", "max",
+                                  "drift after 60 s", "reference mean", "reference p99", "reference max",
+                                  "reference drift after 60 s", "mean error ratio", "max error ratio"})
+                  .c_str());
+    std::puts("|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|");
+    std::fflush(stdout);
     for (const Run& run : runs) {
         for (bool chain : {false, true}) {
-            const double nominal = 60000.0 / run.bpm;
+            const double idealMs = 60000.0 / run.bpm;
             engine.setBeatUnit(run.unit);
             engine.setDial(run.dial);
             gSession.clockBeats.clear();
             gSession.referenceBeats.clear();
+            const unsigned period = metronome::periodFor(gRecord.tempo.load());
+            Reference reference{window, metronome::subTicksFor(gRecord.tempo.load())};
             engine.start();
-            if (chain) engine.pressDial(run.dial);  // the dial held: the clock re-arms itself every tick
-            const UINT reference = timeSetEvent(static_cast<UINT>(nominal), 0, referenceTick,
-                                                reinterpret_cast<DWORD_PTR>(window), TIME_PERIODIC);
-            pump(nowMs() + seconds * 1000.0);
-            timeKillEvent(reference);
+            if (chain) engine.pressDial(run.dial);  // the dial held: the clock follows the tempo every tick
+            const UINT referenceId = timeSetEvent(period, 0, referenceTick, reinterpret_cast<DWORD_PTR>(&reference),
+                                                  TIME_PERIODIC | TIME_CALLBACK_FUNCTION);
+            pump(static_cast<DWORD>(seconds * 1000.0));
+            timeKillEvent(referenceId);
             engine.stop();
-            pump(nowMs() + 300);
-            const unsigned period = 60000u / (gRecord.subTicksPerBeat.load() * gRecord.tempo.load());
-            const Figures c = measure(gSession.clockBeats, nominal);
-            const Figures r = measure(gSession.referenceBeats, nominal);
-            std::printf("%-5u %-9s tick %-4u %6zu %9.3f ms %9.3f ms %11.2f ms\n", run.bpm, chain ? "chain" : "periodic",
-                        period, c.beats, c.meanError, c.maxError, c.driftPerMinute);
-            std::printf("%-5u %-9s reference %6zu %9.3f ms %9.3f ms %11.2f ms\n", run.bpm, "", r.beats, r.meanError,
-                        r.maxError, r.driftPerMinute);
+            pump(300);
+            const bench::BeatFigures c = bench::beatFigures(gSession.clockBeats, idealMs);
+            const bench::BeatFigures r = bench::beatFigures(gSession.referenceBeats, idealMs);
+            std::puts(bench::markdownRow({std::to_string(run.bpm), chain ? "chain" : "periodic",
+                                          std::to_string(period) + " ms", std::to_string(c.beats),
+                                          bench::ms(c.meanAbsError), bench::ms(c.p99AbsError),
+                                          bench::ms(c.maxAbsError), bench::ms(c.driftPer60s),
+                                          bench::ms(r.meanAbsError), bench::ms(r.p99AbsError),
+                                          bench::ms(r.maxAbsError), bench::ms(r.driftPer60s),
+                                          bench::ratio(c.meanAbsError, r.meanAbsError),
+                                          bench::ratio(c.maxAbsError, r.maxAbsError)})
+                          .c_str());
             std::fflush(stdout);
         }
     }

@@ -46,12 +46,16 @@ expect_eq "tempo saved" "301" "$(u16_at m.dat 56)"
 expect_eq "beats per bar saved" "3" "$(u16_at m.dat 30)"
 expect_eq "settings file size" "160" "$(stat -c %s m.dat)"
 
-# A start tempo that is not a number from 1 to 360 is ignored; a good one is taken.
-for bad in 400 0 12ab abc; do
+# A start tempo that is not a number of at least 1 is ignored; one above 360 plays at 360; a good
+# one is taken.
+for bad in 0 12ab abc; do
     start_metronome "$bad"
     close_metronome
     expect_eq "tempo after the argument $bad" "301" "$(u16_at m.dat 56)"
 done
+start_metronome 400
+close_metronome
+expect_eq "tempo after the argument 400" "360" "$(u16_at m.dat 56)"
 start_metronome 96
 close_metronome
 expect_eq "tempo from the command line" "96" "$(u16_at m.dat 56)"

@@ -57,11 +57,11 @@ TEST(Tempo, NamesChangeAtEachBound) {
     EXPECT_EQ(tempoLine(120), "120  Moderato");
 }
 
-TEST(Tempo, CommandLineTempoMustBeANumberFrom1To360) {
+TEST(Tempo, CommandLineTempoIsCappedAt360AndIgnoredUnlessANumberOfAtLeast1) {
     const std::pair<const wchar_t*, std::optional<unsigned>> cases[] = {
         {L"120", 120u}, {L"360", 360u}, {L"1", 1u},        {L" 90", 90u},
-        {L"0120", 120u}, {L"", std::nullopt},  {L"0", std::nullopt},  {L"361", std::nullopt},
-        {L"400", std::nullopt}, {L"9999", std::nullopt}, {L"12000", std::nullopt},
+        {L"0120", 120u}, {L"", std::nullopt},  {L"0", std::nullopt},  {L"000", std::nullopt},
+        {L"361", 360u}, {L"400", 360u}, {L"9999", 360u}, {L"12000", 360u}, {L"0045", 45u},
         {L"abc", std::nullopt}, {L"12ab", std::nullopt}, {L"-5", std::nullopt},
         {L"song.sto", std::nullopt}, {L"120 ", 120u},
     };
