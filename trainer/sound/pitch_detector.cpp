@@ -74,6 +74,25 @@ void transform(std::vector<double>& re, std::vector<double>& im, const Tables& t
     }
 }
 
+// A voice or an instrument often sounds its second or third harmonic louder than the note itself,
+// and the strongest bin is then an octave or a twelfth too high. The lowest sub-harmonic of the
+// peak (a half, a third or a quarter of its bin) that still carries a tenth of its power is taken
+// as the note (the sub-harmonic check of Hess, "Pitch Determination of Speech Signals", 1983,
+// ch. 8). A pure tone has nothing there and keeps its bin.
+std::size_t fundamentalBin(const std::array<double, 197>& power, std::size_t peak, std::size_t first) {
+    constexpr double kShare = 0.1;
+    for (std::size_t divisor : {4u, 3u, 2u}) {
+        const double centre = static_cast<double>(peak) / static_cast<double>(divisor);
+        const auto near = static_cast<std::size_t>(std::lround(centre));
+        if (near < first + 1) continue;
+        std::size_t best = near;
+        for (std::size_t j = near - 1; j <= near + 1; ++j)
+            if (power[j] > power[best]) best = j;
+        if (best >= first && power[best] > kShare * power[peak]) return best;
+    }
+    return peak;
+}
+
 int sampleValue(std::uint8_t byte) { return byte == 255 ? 0 : static_cast<int>(byte) - 128; }
 
 // The note nearest to a period, and the rest in eighths of a semitone (truncated toward zero).
@@ -101,7 +120,10 @@ PitchResult detectPitch(PitchState& state, const DataTables& tables, const Pitch
     result.analysed = true;
 
     // Samples, scaled by the gain. Both halves of the complex input carry the signal.
-    std::vector<double> re(n), im(n);
+    std::vector<double>& re = state.re;
+    std::vector<double>& im = state.im;
+    re.resize(n);
+    im.resize(n);
     int peak = 0;
     const double scale = static_cast<double>(settings.gain) / static_cast<double>(n) / 63.0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -116,11 +138,10 @@ PitchResult detectPitch(PitchState& state, const DataTables& tables, const Pitch
     std::size_t bin = 0;
     double strongest = 0.0;
     const auto t = tablesFor(tables, n);
-    std::vector<double> power;
+    std::array<double, 197> power{};  // bins up to the last searched of 2048, and one more
     if (result.loud && t) {
         transform(re, im, *t);
         const BinRange range = searchedBins(n);
-        power.assign(range.last + 2, 0.0);
         for (std::size_t j = range.first - 1; j <= range.last + 1; ++j) {
             const std::size_t b = t->bitReverse[j] & (n - 1);
             power[j] = re[b] * re[b] + im[b] * im[b];
@@ -131,6 +152,7 @@ PitchResult detectPitch(PitchState& state, const DataTables& tables, const Pitch
                 bin = j;
             }
         }
+        bin = fundamentalBin(power, bin, range.first);
     }
 
     if (bin == 0) {

@@ -43,6 +43,7 @@ struct PitchState {
     int holdCount = 0;
     std::size_t blockSamples = kLargeBlock;  // the buffer to record next
     std::optional<int> keyboardNote;   // a key of the panel's keyboard clicked: its note stands in
+    std::vector<double> re, im;        // the transform's work arrays, kept between buffers
 };
 
 struct PitchSettings {
