@@ -71,6 +71,15 @@ TEST(PitchScale, TicksByKindAndThePointerOrigin) {
     EXPECT_EQ(156 + 8 * 33, kScaleOrigin + 8 * 33 + 19);
 }
 
+TEST(PitchScale, ThePointersWipeBandHoldsAllOfItAndNoTick) {
+    for (int x : {156, 300, 540}) {
+        const PointerShape s = pitchPointerAt(x);
+        const Rect band = pitchPointerBand(x);
+        for (const Point& p : {s.tip, s.left, s.right}) EXPECT_TRUE(band.contains(p.x, p.y)) << x;
+        EXPECT_GE(band.top, kScaleTickTop + 20) << "the longest tick ends above the band";
+    }
+}
+
 TEST(LevelColumn, ThreeQuartersOfTheLevelUpToTheColumnAndTheMarkAtTheSlider) {
     EXPECT_EQ(0, levelColumnHeight(0));
     EXPECT_EQ(75, levelColumnHeight(100));

@@ -24,7 +24,8 @@ int scaleTickLength(int note) {
 }
 
 PointerShape pitchPointerAt(int x) {
-    return {{x, kScaleTickTop + 2}, {x - kPointerHalfWidth, kPitchDial.bottom - 6}, {x + kPointerHalfWidth, kPitchDial.bottom - 6}};
+    // Below the longest ticks (20 pixels from the scale's top), so wiping it leaves the scale whole.
+    return {{x, kScaleTickTop + 22}, {x - kPointerHalfWidth, kPitchDial.bottom - 6}, {x + kPointerHalfWidth, kPitchDial.bottom - 6}};
 }
 
 Rect pitchPointerBand(int x) {

@@ -97,7 +97,7 @@ void paintMainScreen(HDC dc, const TrainerState& s) {
     // student puts it, as the tempo slider does).
     display::ensureRhythmPanelStarted(display.rhythmPanel, s.config.rhythmPanelSlider);
     auto view = display::mainScreenView(s);
-    if (view.area.mode == InputMode::Microphone) view.area.drawOtherSurfaces = [&](HDC dc) { drawMicrophoneSurfaces(dc, s); };
+    if (view.area.mode == InputMode::Microphone) view.area.drawOtherSurfaces = [&](HDC surface) { drawMicrophoneSurfaces(surface, s); };
     display::followInputSurface(display, view.area.drill, view.area.mode);
     if (view.area.drill == DrillType::Rhythm && view.area.mode == InputMode::Notation)
         display.unitMarks = static_cast<display::UnitMarks>(s.config.rhythmUnitMask[static_cast<std::size_t>(view.area.level)]) &
