@@ -17,6 +17,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsoundtouch-dev libmp3lame-dev libmpg123-dev dpkg-dev
   sox libsox-fmt-mp3 aubio-tools lame mpg123 id3v2 soundstretch espeak-ng imagemagick liblnk-utils
+  fluidsynth fluid-soundfont-gm
 )
 
 install_packages() {

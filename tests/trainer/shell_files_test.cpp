@@ -2,6 +2,7 @@
 // the close check and the shut-down writes.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,12 +22,26 @@ protected:
         std::random_device rd;
         folder = fs::temp_directory_path() / ("aurelon-files-" + std::to_string(rd()));
         fs::create_directories(folder);
-        for (const DataTableSpec& t : kDataTables) write(std::string(t.file), std::vector<std::uint8_t>(t.size, 1));
+        for (std::size_t i = 0; i < kDataTables.size(); ++i) write(std::string(kDataTables[i].file), soundTable(i));
         state = std::make_unique<TrainerState>();
         state->folder = folder;
     }
     void TearDown() override { fs::remove_all(folder); }
 
+    // The bytes of data file i as shipped: the transform tables, then any palette.
+    static std::vector<std::uint8_t> soundTable(std::size_t i) {
+        std::vector<std::uint8_t> out;
+        auto put = [&](std::uint64_t v, int bytes) {
+            for (int b = 0; b < bytes; ++b) out.push_back(static_cast<std::uint8_t>(v >> (8 * b)));
+        };
+        if (i < 2)
+            for (std::uint16_t v : bitReversalTable(i == 0 ? 10 : 11)) put(v, 2);
+        else if (i < 4)
+            for (double v : sineTable(i == 2 ? 1024 : 2048)) put(std::bit_cast<std::uint64_t>(v), 8);
+        else
+            out.assign(kDataTables[i].size, 1);
+        return out;
+    }
     void write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                               static_cast<std::streamsize>(bytes.size()));
@@ -83,6 +98,28 @@ TEST_F(TrainerFolder, MissingTableEndsTheStartAndShortTableIsZeroFilled) {
     StartupReport report = loadStartupFiles(*state, codec);
     EXPECT_TRUE(report.fatal);
     EXPECT_EQ("Corrupt data file! Reinstall the program!", report.fatalText);
+}
+
+TEST_F(TrainerFolder, DamagedTransformTableLeavesTheMicrophoneOutAndSaysWhich) {
+    // An index past the transform in data2.bin: the program starts, says which file is damaged,
+    // and no drill keeps Microphone input.
+    auto damaged = soundTable(1);
+    damaged[2 * 5] = 0xFF;
+    damaged[2 * 5 + 1] = 0x7F;
+    write("data2.bin", damaged);
+    ConfigBlock mine = defaultConfig();
+    mine.setModeOf(DrillType::Melody, InputMode::Microphone);
+    mine.setModeOf(DrillType::Rhythm, InputMode::Microphone);
+    write("default.c31", image(mine));
+    state->waveInPresent = true;
+    const StartupReport report = start();
+    EXPECT_FALSE(report.fatal);
+    ASSERT_EQ(1u, report.notices.size());
+    EXPECT_EQ("The data file data2.bin is damaged: the microphone cannot be used. Reinstall the program!",
+              report.notices[0]);
+    EXPECT_FALSE(state->waveInPresent);
+    EXPECT_EQ(InputMode::Piano, state->config.modeOf(DrillType::Melody));
+    EXPECT_EQ(kDrum, state->config.modeOf(DrillType::Rhythm));
 }
 
 TEST_F(TrainerFolder, ConfigurationNamedInSettingsIsLoaded) {

@@ -9,6 +9,7 @@
 #include "trainer/display/fretboard.h"
 #include "trainer/display/instruction_strip.h"
 #include "trainer/display/keyboard.h"
+#include "trainer/display/microphone_panel.h"
 #include "trainer/display/rhythm_panel.h"
 #include "trainer/display/rhythm_writer.h"
 #include "trainer/display/score_panel.h"
@@ -61,6 +62,7 @@ struct DisplayState {
     std::vector<int> givenPitches;           // Notation: notes the program gave, by column
     std::vector<int> answeredPitches;        // Notation: notes answered right, by column
     std::vector<int> writtenUnits;           // the rhythm writer's answer row
+    MicrophonePanelState micPanel;           // the microphone panel's knobs, keyboard and pointer
     RhythmPanelState rhythmPanel;            // the rhythm drill's sliders, held control, sticks, tap line
     std::optional<ScorePanelView> scorePanel;  // shown over the screen while it is set and busy
 

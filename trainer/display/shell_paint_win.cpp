@@ -6,11 +6,32 @@
 
 #include "trainer/display/main_screen_paint.h"
 #include "trainer/shell/melody_hints.h"
+#include "trainer/display/microphone_panel_paint.h"
 #include "trainer/sound/note_output.h"
 
 #include "common/win/gdi_guard.h"
 
+#include <algorithm>
+
 namespace trainer {
+
+namespace {
+
+// The microphone's controls: the rhythm drill's level column and threshold slider, or the panel of
+// the pitch drills with its knobs at the configured threshold and gain.
+void drawMicrophoneSurfaces(HDC dc, const TrainerState& s) {
+    auto& display = *s.display;
+    const display::Painter p(dc, display.colours);
+    if (s.drillType == DrillType::Rhythm) {
+        display::drawRhythmMicrophoneControls(p, display::micThresholdSlider(s.config.micThreshold));
+        return;
+    }
+    display.micPanel.filter.value = std::clamp<int>(s.config.micThreshold, 0, display::kKnobMaximum);
+    display.micPanel.volume.value = std::clamp<int>(s.config.micGain, 0, display::kKnobMaximum);
+    display::drawMicrophonePanel(p, display.micPanel);
+}
+
+}  // namespace
 
 display::MainScreenView display::mainScreenView(const TrainerState& s) {
     display::MainScreenView view;
@@ -78,7 +99,8 @@ void paintMainScreen(HDC dc, const TrainerState& s) {
     // The click-volume slider starts at the configured velocity (once: then it stays where the
     // student puts it, as the tempo slider does).
     display::ensureRhythmPanelStarted(display.rhythmPanel, s.config.rhythmPanelSlider);
-    const auto view = display::mainScreenView(s);
+    auto view = display::mainScreenView(s);
+    if (view.area.mode == InputMode::Microphone) view.area.drawOtherSurfaces = [&](HDC surface) { drawMicrophoneSurfaces(surface, s); };
     display::followInputSurface(display, view.area.drill, view.area.mode);
     if (view.area.mode == InputMode::Guitar) display::setFretHintPitches(display.fretboard, view.area.hints);
     // The first paint draws the frame; the intro or the greeting that follows it draws the rest

@@ -1,11 +1,13 @@
 // The drill engine's side of the shell's hooks (trainer/shell/drill_hooks.h) on Win32. "N E W" and
 // "REPEAT" run the question generators of questions.h through the program's NoteOutput, its
-// window and microphone, and AUDLL's `metronom`; the window timers go to the test blink and the
-// tap time-out. The answers are in answer_hooks_win.cpp, the mouse in surface_hooks_win.cpp, taps
-// in rhythm_hooks_win.cpp and MIDI input in midi_in_hooks_win.cpp.
+// window and microphone, and AUDLL's `metronom`; the window timers go to the test blink, the tap
+// time-out and the microphone's held buffer. The answers are in answer_hooks_win.cpp, the mouse in
+// surface_hooks_win.cpp, taps in rhythm_hooks_win.cpp, MIDI input in midi_in_hooks_win.cpp and the
+// microphone in microphone_hooks_win.cpp.
 #include "trainer/drills/answer_entries_win.h"
 #include "trainer/drills/drill_context_win.h"
 #include "trainer/drills/drill_tables.h"
+#include "trainer/drills/microphone_entries_win.h"
 #include "trainer/shell/drill_hooks.h"
 #include "trainer/sound/note_output.h"
 
@@ -36,10 +38,7 @@ void levelChanged(TrainerState& state) {
 void onTimer(TrainerState& state, UINT_PTR timerId) {
     if (timerId == kTestBlinkTimer) blinkTestLabel(state);
     else if (timerId == kTapTimeoutTimer && state.drillType == DrillType::Rhythm && !state.busy) tapTimeout(state);
+    else if (timerId == kMicRequeueTimer) microphoneRequeueTimer(state);
 }
-
-// The microphone's analysis is not built yet: the shell queues every buffer again.
-void evaluateSung(TrainerState&) {}
-bool onWaveData(TrainerState&, HWAVEIN, WAVEHDR*) { return false; }
 
 }  // namespace trainer::drills

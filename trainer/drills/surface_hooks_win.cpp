@@ -15,6 +15,7 @@
 #include "trainer/drills/drill_context_win.h"
 #include "trainer/drills/drill_tables.h"
 #include "trainer/drills/melody_names.h"
+#include "trainer/drills/microphone_entries_win.h"
 #include "trainer/drills/name_examples.h"
 #include "trainer/drills/rhythm_entries_win.h"
 #include "trainer/shell/drill_hooks.h"
@@ -272,6 +273,9 @@ void rhythmPanelMouse(TrainerState& s, int x, int y, PanelMouse what) {
 void surfacePress(TrainerState& s, int x, int y, bool right) {
     if (!s.display || s.busy) return;
     const InputMode mode = s.currentMode();
+    if (mode == InputMode::Microphone &&
+        (microphonePanelPress(s, x, y, right) || s.drillType != DrillType::Rhythm))
+        return;
     if (s.drillType == DrillType::Rhythm) {
         if (mode == InputMode::Notation) pressRhythmWriter(s, x, y, right);
         else if (!right) rhythmPanelMouse(s, x, y, PanelMouse::Press);
@@ -300,6 +304,10 @@ void surfacePress(TrainerState& s, int x, int y, bool right) {
 
 void surfaceMove(TrainerState& s, int x, int y, WPARAM keys) {
     if (!s.display || s.busy) return;
+    if (s.currentMode() == InputMode::Microphone) {
+        microphonePanelMove(s, x, y, keys);
+        if (s.drillType != DrillType::Rhythm || s.display->micPanel.thresholdGrab) return;
+    }
     if (s.currentMode() == InputMode::Name && s.drillType != DrillType::Rhythm) return;
     if (s.drillType == DrillType::Rhythm && s.currentMode() != InputMode::Notation) {
         if (keys & MK_LBUTTON) rhythmPanelMouse(s, x, y, PanelMouse::Drag);
@@ -318,6 +326,10 @@ void surfaceMove(TrainerState& s, int x, int y, WPARAM keys) {
 
 void surfaceRelease(TrainerState& s, int x, int y, bool right) {
     if (!s.display) return;
+    if (s.currentMode() == InputMode::Microphone) {
+        microphonePanelRelease(s, x, y, right);
+        if (s.drillType != DrillType::Rhythm) return;
+    }
     if (s.drillType != DrillType::Rhythm && s.currentMode() == InputMode::Name) {
         releaseName(s);
         return;

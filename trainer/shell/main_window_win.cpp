@@ -13,6 +13,7 @@
 #include "trainer/shell/drill_hooks.h"
 #include "trainer/shell/menu_ids.h"
 #include "trainer/shell/menu_model.h"
+#include "trainer/shell/microphone_win.h"
 #include "trainer/shell/trainer_program_win.h"
 
 #if defined(TRAINER_HAS_DISPLAY)
@@ -73,6 +74,9 @@ bool ProgramActions::openMicrophone() {
     }
     s.micOpen = true;
     s.bufferHeld = false;
+    // A note or syllable from before the device was closed does not carry over.
+    s.pitch.holdCount = 0;
+    s.onsets = {};
     return true;
 }
 
@@ -80,6 +84,14 @@ void ProgramActions::requeueMicBuffer() {
     if (!p_.state.micOpen || !p_.state.usesMicrophone()) return;
     p_.microphone.queue(p_.micBufferBytes());
     p_.state.bufferHeld = false;
+}
+
+bool openMic(TrainerState&) { return g_program && g_program->actions.openMicrophone(); }
+void closeMic(TrainerState&) {
+    if (g_program) g_program->actions.closeMicrophone();
+}
+void requeueBuffer(TrainerState&) {
+    if (g_program) g_program->actions.requeueMicBuffer();
 }
 
 void ProgramActions::closeMidiIn() {

@@ -5,6 +5,7 @@
 
 #include "common/file_io.h"
 #include "trainer/sound/note_output.h"
+#include "trainer/sound/pitch_detector.h"
 
 namespace trainer {
 namespace {
@@ -164,6 +165,12 @@ StartupReport loadStartupFiles(TrainerState& state, const PathTextCodec& codec) 
             return report;
         }
         fillDataTable(state.tables, i, *bytes);
+    }
+    // The pitch detector's transform indexes by these tables: a damaged one leaves the program
+    // running without the microphone.
+    if (auto damaged = sound::damagedTransformTable(state.tables)) {
+        state.waveInPresent = false;
+        report.notices.push_back(damagedTableText(*damaged));
     }
     // The chord library is read with the configuration (applyConfiguration), which names it.
     // 2. Melody and pattern libraries, created when missing.

@@ -39,6 +39,11 @@ PathTextCodec utf8PathCodec();
 inline constexpr std::string_view kCorruptDataText = "Corrupt data file! Reinstall the program!";
 inline constexpr std::string_view kNoMemoryText = "Not enough memory!";
 
+// A transform table that cannot be used: the program goes on without the microphone.
+inline std::string damagedTableText(std::string_view file) {
+    return "The data file " + std::string(file) + " is damaged: the microphone cannot be used. Reinstall the program!";
+}
+
 struct StartupReport {
     bool fatal = false;
     std::string fatalText;               // shown with caption "Aurelon", then the program ends

@@ -108,8 +108,10 @@ struct TrainerProgram {
 #endif
     }
     HWND window() const { return reinterpret_cast<HWND>(state.window); }
-    // The buffer size the current drill records with.
-    std::size_t micBufferBytes() const { return state.drillType == DrillType::Rhythm ? 128 : 2048; }
+    // The buffer size the current drill records with: the detector chooses between 1024 and 2048.
+    std::size_t micBufferBytes() const {
+        return state.drillType == DrillType::Rhythm ? sound::kOnsetBlock : state.pitch.blockSamples;
+    }
 };
 
 // The process-wide pointer to the running trainer (set from start to shut-down).

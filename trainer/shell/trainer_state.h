@@ -27,6 +27,8 @@
 #include "trainer/shell/live_selections.h"
 #include "trainer/shell/trainer_types.h"
 #include "trainer/sound/midi_input.h"
+#include "trainer/sound/onset_detector.h"
+#include "trainer/sound/pitch_detector.h"
 #include "trainer/sound/rhythm_taps.h"
 
 namespace trainer {
@@ -108,6 +110,8 @@ struct TrainerState {
     bool waveInPresent = false;  // a wave-in device exists (and its buffers were allocated)
     bool micOpen = false;
     bool bufferHeld = false;
+    sound::PitchState pitch;    // the sung note (melody, intervals, chords)
+    sound::OnsetState onsets;   // the sung syllables (rhythm)
 
     // --- display ---
     display::DisplayState* display = nullptr;

@@ -85,13 +85,27 @@ int MicrophoneDevice::indexOf(std::size_t bytes) const {
 bool MicrophoneDevice::queue(std::size_t bytes) {
     int i = indexOf(bytes);
     if (!handle_ || i < 0 || !buffersAllocated()) return false;
+    if (inFlight_ >= 0) return true;
     WAVEHDR& h = headers_[static_cast<std::size_t>(i)];
-    if (h.dwFlags & WHDR_INQUEUE) return true;
     if (h.dwFlags & WHDR_PREPARED) waveInUnprepareHeader(handle_, &h, sizeof h);
     h.dwFlags = 0;
     h.dwBytesRecorded = 0;
     if (waveInPrepareHeader(handle_, &h, sizeof h) != MMSYSERR_NOERROR) return false;
-    return waveInAddBuffer(handle_, &h, sizeof h) == MMSYSERR_NOERROR;
+    if (waveInAddBuffer(handle_, &h, sizeof h) != MMSYSERR_NOERROR) return false;
+    inFlight_ = i;
+    return true;
+}
+
+std::span<const std::uint8_t> MicrophoneDevice::takeFilled(HWAVEIN device, const WAVEHDR* header) {
+    if (!handle_ || device != handle_ || inFlight_ < 0) return {};
+    const WAVEHDR& h = headers_[static_cast<std::size_t>(inFlight_)];
+    if (header != &h) return {};
+    // A message for a header that has since been queued again is an old one: the buffer is not
+    // done yet.
+    if (!(h.dwFlags & WHDR_DONE) || (h.dwFlags & WHDR_INQUEUE)) return {};
+    inFlight_ = -1;
+    if (h.dwBytesRecorded != h.dwBufferLength) return {};
+    return {reinterpret_cast<const std::uint8_t*>(h.lpData), h.dwBytesRecorded};
 }
 
 bool MicrophoneDevice::start() { return handle_ && waveInStart(handle_) == MMSYSERR_NOERROR; }
@@ -106,6 +120,7 @@ void MicrophoneDevice::close() {
         if (h.dwFlags & WHDR_PREPARED) waveInUnprepareHeader(handle_, &h, sizeof h);
     waveInClose(handle_);
     handle_ = nullptr;
+    inFlight_ = -1;
 }
 
 void MicrophoneDevice::freeBuffers() {

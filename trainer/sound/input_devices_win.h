@@ -7,6 +7,8 @@
 #include <mmsystem.h>
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,8 +45,15 @@ public:
     // Opens the wave mapper with window callbacks, once more with synchronous access allowed when
     // that fails. Does not queue anything.
     bool openDevice(HWND window);
-    // Queues the buffer of `bytes` (one of kBufferBytes) and starts recording.
+    // Queues the buffer of `bytes` (one of kBufferBytes). Only one buffer is ever in flight: while
+    // one is queued this does nothing and returns true.
     bool queue(std::size_t bytes);
+    // The samples of a buffer that MM_WIM_DATA handed back, when it is the buffer in flight on
+    // the open device and was filled completely; else nothing (a buffer returned by a reset or a
+    // close, a message from an earlier opening, a header that is not ours). The buffer in flight,
+    // handed back done, is no longer in flight whether it was filled or not.
+    std::span<const std::uint8_t> takeFilled(HWAVEIN device, const WAVEHDR* header);
+    bool bufferInFlight() const { return inFlight_ >= 0; }
     bool start();
     // Stop, reset (which returns the queued buffer), unprepare every header, close.
     void close();
@@ -57,6 +66,7 @@ private:
     int indexOf(std::size_t bytes) const;
 
     HWAVEIN handle_ = nullptr;
+    int inFlight_ = -1;  // the index of the queued buffer
     std::array<std::vector<char>, 3> buffers_;
     std::array<WAVEHDR, 3> headers_{};
 };
