@@ -39,6 +39,7 @@ DecodeResult decodeMp3(std::span<const std::uint8_t> file) {
 
     DecodeResult result;
     std::size_t limit = 0;
+    bool inFirstFormat = true;
     unsigned char block[16384];
     for (;;) {
         std::size_t got = 0;
@@ -47,14 +48,19 @@ DecodeResult decodeMp3(std::span<const std::uint8_t> file) {
             long rate = 0;
             int channels = 0, encoding = 0;
             mpg123_getformat(handle.get(), &rate, &channels, &encoding);
-            // A stream that changes its format part way is kept as far as the first format went.
-            if (result.audio.sampleRate != 0) break;
+            // A damaged stretch can look like frames of another format: their sound is dropped and
+            // the stream's own frames are kept when they come back.
+            if (result.audio.sampleRate != 0) {
+                inFirstFormat = static_cast<std::uint32_t>(rate) == result.audio.sampleRate &&
+                                channels == result.audio.channels;
+                continue;
+            }
             result.audio.sampleRate = static_cast<std::uint32_t>(rate);
             result.audio.channels = static_cast<std::uint16_t>(channels);
             limit = static_cast<std::size_t>(rate) * kMaxDecodedSeconds * static_cast<std::size_t>(channels);
             continue;
         }
-        if (got > 0 && result.audio.channels) {
+        if (got > 0 && result.audio.channels && inFirstFormat) {
             const std::size_t count = got / 2;
             const std::size_t at = result.audio.samples.size();
             result.audio.samples.resize(at + count);
