@@ -76,7 +76,9 @@ after=$(shot "$W" after-click)
 expect_eq "the Metronome button stays off" "0" "$(area_difference $METRONOME_BUTTON "$before" "$after")"
 drv key "$W" 65 >/dev/null
 box=$(results)
-expect_contains "one more hit, on target after the pause" $'Total hits = 8\nRight on (green) target = 7\n' "$box"
+# Where that hit falls against the beat depends on how long the steps above took: only its count is
+# certain.
+expect_contains "one more hit after the pause" $'Total hits = 8\n' "$box"
 expect_contains "the best run is kept" $'(best for this session is 6 hits)' "$box"
 drv answer OK >/dev/null
 

@@ -26,8 +26,8 @@ start_collecting_messages() {
         start_messages+="$text"$'\n'
         drv answer OK 4000
     done
-    drv wait-window "$T" 20000 >/dev/null
-    wait_until 20 test "$(pixel 110 360)" = 000000
+    drv wait-window "$T" 60000 >/dev/null
+    wait_first_paint
 }
 
 close_trainer() {

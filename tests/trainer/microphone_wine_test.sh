@@ -47,18 +47,7 @@ stop_singing() {
 put_u16 default.c31 0 282   # auto-start off
 put_u16 default.c31 0 328   # voice comments off
 put_u16 default.c31 1 508   # one-note melodies at level 3
-# Started as start_trainer does, but patient with a slow machine: the no-MIDI messages may come
-# late, and the window only after them.
-start_program aurelon30.exe
-for _ in $(seq 1 90); do
-    if drv msgbox 1000 >/dev/null 2>&1; then
-        drv answer OK 4000
-        continue
-    fi
-    drv wait-window "$T" 500 >/dev/null 2>&1 && break
-done
-drv wait-window "$T" 20000 >/dev/null
-wait_until 40 test "$(pixel 110 360)" = 000000
+start_trainer
 
 # --- 1. a sung melody note -------------------------------------------------------------------
 drv menu "$T" 105           # Input: Microphone

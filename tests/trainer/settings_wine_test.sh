@@ -12,13 +12,7 @@
 
 # The trainer started past its no-MIDI message (waited for as long as a busy machine needs) and its
 # intro.
-start_settings_trainer() {
-    start_program aurelon30.exe
-    drv msgbox 60000 >/dev/null
-    drv answer OK
-    drv wait-window "$T" 30000 >/dev/null
-    wait_until 30 test "$(pixel 110 360)" = 000000
-}
+start_settings_trainer() { start_trainer; }
 # The drill tabs; the chords drill on the speaker first warns that chords cannot sound.
 to_drill() {  # melody | rhythm | intervals | chords
     case $1 in
