@@ -1,5 +1,6 @@
 #include "install/win/setup_dialog.h"
 
+#include "common/win/window_text.h"
 #include "common/windows_path.h"
 #include "install/install_names.h"
 #include "install/install_plan.h"
@@ -22,12 +23,8 @@ struct Setup {
     SetupOutcome outcome;
 };
 
-std::wstring controlText(HWND dialog, int id) {
-    HWND control = GetDlgItem(dialog, id);
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
+// Whole, however long: an over-long folder is refused with its message, never cut to fit.
+std::wstring folderField(HWND dialog) { return common::win::windowText(GetDlgItem(dialog, IDC_FOLDER), 32767); }
 
 // The browser opens on the folder above the field's, where the user most likely wants to look,
 // and shows the selected folder's path as its status text.
@@ -44,7 +41,7 @@ int CALLBACK browseCallback(HWND browser, UINT message, LPARAM lParam, LPARAM da
 }
 
 void browse(HWND dialog, const Setup& setup) {
-    const std::wstring field = controlText(dialog, IDC_FOLDER);
+    const std::wstring field = folderField(dialog);
     const std::wstring start = isFullFolder(field) ? common::folderOf(field) : std::wstring{};
     wchar_t displayName[MAX_PATH] = {};
     BROWSEINFOW info{};
@@ -76,7 +73,7 @@ void refuseFolder(HWND dialog, const std::wstring& message) {
 // OK: plan the installation for the field's folder, create the folder and carry the plan out.
 // Returns false when the dialog stays open for another folder.
 bool installFromField(HWND dialog, Setup& setup) {
-    const std::wstring folder = controlText(dialog, IDC_FOLDER);
+    const std::wstring folder = folderField(dialog);
     const auto planned = planInstall(*setup.script, folder, listDistribution(setup.distributionFolder), systemFolders());
     if (const auto* error = std::get_if<PlanError>(&planned)) {
         refuseFolder(dialog, messageFor(*error, folder));
