@@ -1,6 +1,7 @@
 #include "pitchprobe/win/probe_dialog.h"
 
 #include "common/file_io.h"
+#include "common/win/dialog_binding.h"
 #include "common/win/file_dialog.h"
 #include "common/win/folders.h"
 #include "common/win/help_opener.h"
@@ -32,7 +33,7 @@ std::wstring settingsPath(const std::wstring& folder) { return common::joinPath(
 }  // namespace
 
 bool ProbeDialog::run() {
-    DialogBoxParamW(instance_, MAKEINTRESOURCEW(IDD_PITCHPROBE), nullptr, dialogProc, reinterpret_cast<LPARAM>(this));
+    common::win::runModalDialog(instance_, MAKEINTRESOURCEW(IDD_PITCHPROBE), nullptr, *this);
     return rythmTest_;
 }
 
@@ -199,16 +200,13 @@ INT_PTR ProbeDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-INT_PTR CALLBACK ProbeDialog::dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR ProbeDialog::onMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
-        auto* self = reinterpret_cast<ProbeDialog*>(lParam);
-        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        self->dialog_ = dialog;
-        self->onInit();
+        dialog_ = dialog;
+        onInit();
         return TRUE;
     }
-    auto* self = reinterpret_cast<ProbeDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
-    return self ? self->handle(message, wParam, lParam) : FALSE;
+    return handle(message, wParam, lParam);
 }
 
 }  // namespace pitchprobe::win

@@ -20,7 +20,8 @@ public:
     // Runs the dialog; true when it closed for "Rythm Test".
     bool run();
 
-    static INT_PTR CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+    // Every message of the dialog, through the shared dialog binding.
+    INT_PTR onMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     INT_PTR handle(UINT message, WPARAM wParam, LPARAM lParam);
