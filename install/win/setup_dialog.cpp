@@ -1,5 +1,6 @@
 #include "install/win/setup_dialog.h"
 
+#include "common/win/dialog_binding.h"
 #include "common/win/window_text.h"
 #include "common/windows_path.h"
 #include "install/install_names.h"
@@ -21,6 +22,7 @@ struct Setup {
     const SetupScript* script = nullptr;
     std::wstring distributionFolder;
     SetupOutcome outcome;
+    INT_PTR onMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 };
 
 // Whole, however long: an over-long folder is refused with its message, never cut to fit.
@@ -93,24 +95,20 @@ bool installFromField(HWND dialog, Setup& setup) {
     return true;
 }
 
-INT_PTR CALLBACK setupProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* setup = reinterpret_cast<Setup*>(GetWindowLongPtrW(dialog, DWLP_USER));
+INT_PTR Setup::onMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
-    case WM_INITDIALOG: {
-        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        setup = reinterpret_cast<Setup*>(lParam);
-        SetWindowTextW(dialog, (setup->script->productName + L" Setup").c_str());
-        SetDlgItemTextW(dialog, IDC_FOLDER, setup->script->defaultFolder.c_str());
+    case WM_INITDIALOG:
+        SetWindowTextW(dialog, (script->productName + L" Setup").c_str());
+        SetDlgItemTextW(dialog, IDC_FOLDER, script->defaultFolder.c_str());
         SendDlgItemMessageW(dialog, IDC_FOLDER, EM_LIMITTEXT, kPathLimit, 0);
         CheckDlgButton(dialog, IDC_START_AFTER, BST_CHECKED);
         return TRUE;
-    }
     case WM_COMMAND:
-        if (!setup || HIWORD(wParam) != BN_CLICKED) return FALSE;
+        if (HIWORD(wParam) != BN_CLICKED) return FALSE;
         switch (LOWORD(wParam)) {
-        case IDC_BROWSE: browse(dialog, *setup); return TRUE;
+        case IDC_BROWSE: browse(dialog, *this); return TRUE;
         case IDOK:
-            if (installFromField(dialog, *setup)) EndDialog(dialog, IDOK);
+            if (installFromField(dialog, *this)) EndDialog(dialog, IDOK);
             return TRUE;
         case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
         default: return FALSE;
@@ -126,7 +124,7 @@ SetupOutcome runSetupDialog(HINSTANCE instance, const SetupScript& script, const
     Setup setup;
     setup.script = &script;
     setup.distributionFolder = distributionFolder;
-    DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_SETUP), nullptr, setupProc, reinterpret_cast<LPARAM>(&setup));
+    common::win::runModalDialog(instance, MAKEINTRESOURCEW(IDD_SETUP), nullptr, setup);
     return setup.outcome;
 }
 
