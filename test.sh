@@ -2,6 +2,7 @@
 # Installs what is missing, builds every preset and runs every test.
 #   ./test.sh                  install, build native + win32 (+ win64 where needed), run all tests
 #   ./test.sh --install-only   only install packages and cross-build the outside libraries
+#   ./test.sh --i386           build win32 and run its tests in a 32-bit guest (tests/i386/run.sh)
 # Safe to run again: each step is skipped when already done.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -19,6 +20,9 @@ packages=(
   sox libsox-fmt-mp3 aubio-tools lame mpg123 id3v2 soundstretch espeak-ng imagemagick liblnk-utils
   fluidsynth fluid-soundfont-gm
 )
+
+# The 32-bit guest's tools, only for --i386.
+[ "${1:-}" = --i386 ] && packages+=(qemu-system-x86 debootstrap e2fsprogs cpio kmod bsdextrautils)
 
 install_packages() {
   if ! dpkg --print-foreign-architectures | grep -qx i386; then
@@ -66,6 +70,10 @@ build_preset() {
 install_packages
 build_outside_libraries
 [ "${1:-}" = --install-only ] && exit 0
+if [ "${1:-}" = --i386 ]; then
+  build_preset win32
+  exec tests/i386/run.sh
+fi
 
 presets=(native win32)
 runs_32bit || presets+=(win64)

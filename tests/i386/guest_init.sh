@@ -1,0 +1,58 @@
+#!/bin/sh
+# The 32-bit guest's first process (init= on its kernel line). What it does is named on that line:
+#   suite_stage=second             finishes the system (debootstrap's second stage), then powers off
+#   suite_stage=tests suite_src=P  mounts the host's source tree (9p, tag "suite") at P, runs
+#                                  P/tests/i386/guest_tests.sh there, then powers off
+# The host reads the console (ttyS0) and the files the run leaves in the shared tree.
+PATH=/usr/sbin:/usr/bin:/sbin:/bin
+export PATH
+mount -t proc proc /proc
+mount -t sysfs sys /sys
+mkdir -p /dev/pts /dev/shm /run
+mount -t devpts devpts /dev/pts
+mount -t tmpfs tmpfs /dev/shm
+mount -t tmpfs tmpfs /run
+mount -o remount,rw /
+echo 1 >/proc/sys/kernel/sysrq
+
+stage=
+src=
+for arg in $(cat /proc/cmdline); do
+    case $arg in
+    suite_stage=*) stage=${arg#suite_stage=} ;;
+    suite_src=*) src=${arg#suite_src=} ;;
+    esac
+done
+
+power_off() {
+    sync
+    mount -o remount,ro / 2>/dev/null
+    echo o >/proc/sysrq-trigger
+    sleep 5
+    echo b >/proc/sysrq-trigger
+}
+
+case $stage in
+second)
+    /debootstrap/debootstrap --second-stage
+    echo "suite-guest: second stage ended with $?"
+    echo suite-guest >/etc/hostname
+    ;;
+tests)
+    hostname suite-guest
+    ip link set lo up 2>/dev/null || ifconfig lo up 2>/dev/null
+    modprobe 9pnet_virtio 2>/dev/null
+    modprobe 9p 2>/dev/null
+    mkdir -p "$src"
+    if mount -t 9p -o trans=virtio,version=9p2000.L,msize=512000,cache=loose suite "$src"; then
+        cd "$src" && /bin/bash tests/i386/guest_tests.sh
+        echo "suite-guest: tests ended with $?"
+    else
+        echo "suite-guest: cannot mount the shared tree at $src"
+    fi
+    ;;
+*)
+    echo "suite-guest: no suite_stage on the kernel line"
+    ;;
+esac
+power_off

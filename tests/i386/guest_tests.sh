@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Runs inside the 32-bit guest (tests/i386/guest_init.sh starts it in the shared source tree):
+# the Windows unit tests of the i686 build under the 32-bit Wine loader, then the whole-program
+# tests named in SUITE_I386_TESTS (a file of test script paths, one a line; tests/i386/tests.txt
+# when unset) through the usual harness. Results go to build/win32/i386/ in the shared tree:
+#   results.tsv      PASS|FAIL<TAB>name<TAB>seconds
+#   stage-times.tsv  stage<TAB>seconds
+#   logs/, screenshots/
+set -u
+src=$(pwd)
+shared_build=$src/build/win32
+out=$shared_build/i386
+mkdir -p "$out/logs" "$out/screenshots"
+export STAGE_TIMES=$out/stage-times.tsv
+. "$src/tests/i386/stage_clock.sh"
+export HOME=/root TMPDIR=/var/tmp LC_ALL=C.UTF-8 PATH=/usr/sbin:/usr/bin:/sbin:/bin
+mkdir -p "$HOME"
+
+# The harness keeps its template prefix beside the build and locks it: that folder must be on the
+# guest's own disk, so the build is seen through a folder of links with the template kept locally.
+build=/var/tmp/build-win32
+mkdir -p "$build"
+for entry in "$shared_build"/*; do
+    case $(basename "$entry") in wine-template* | screenshots | i386) continue ;; esac
+    ln -sfn "$entry" "$build/$(basename "$entry")"
+done
+ln -sfn "$out/screenshots" "$build/screenshots"
+export SUITE_BUILD=$build SUITE_SOURCE=$src SUITE_ARCH=i686
+
+record() { printf '%s\t%s\t%s\n' "$1" "$2" "$3" >>"$out/results.tsv"; echo "suite-guest: $1 $2 ($3 s)"; }
+
+stage_begin "Wine's first start in the guest"
+WINEPREFIX=/var/tmp/units-prefix WINEDEBUG=-all /usr/lib/wine/wine wineboot -i >"$out/logs/wineboot.log" 2>&1
+WINEPREFIX=/var/tmp/units-prefix /usr/lib/wine/wineserver -w
+stage_end
+
+stage_begin "Windows unit tests (i686)"
+while read -r exe; do
+    name=$(basename "$exe" .exe)
+    start=$(date +%s)
+    ( cd "$(dirname "$exe")" &&
+      timeout "${SUITE_I386_UNIT_TIMEOUT:-1800}" "$src/cmake/wine-run.sh" --prefix /var/tmp/units-prefix "$exe" ) \
+        >"$out/logs/$name.log" 2>&1
+    status=$?
+    if [ $status -eq 0 ]; then record PASS "$name" $(($(date +%s) - start)); else record FAIL "$name" $(($(date +%s) - start)); fi
+done < <(find "$shared_build/tests" -name '*_tests.exe' | sort)
+stage_end
+
+stage_begin "whole-program tests (i686)"
+list=${SUITE_I386_TESTS:-$src/tests/i386/tests.txt}
+while read -r script; do
+    case $script in '' | '#'*) continue ;; esac
+    name=$(basename "$script" .sh)
+    start=$(date +%s)
+    ( cd "$build" && timeout "${SUITE_I386_TEST_TIMEOUT:-2400}" "$src/tests/wine/harness.sh" "$src/$script" ) \
+        >"$out/logs/$name.log" 2>&1
+    status=$?
+    if [ $status -eq 0 ]; then record PASS "$name" $(($(date +%s) - start)); else record FAIL "$name" $(($(date +%s) - start)); fi
+done <"$list"
+stage_end
