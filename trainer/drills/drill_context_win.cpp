@@ -10,6 +10,7 @@
 #include "trainer/display/main_screen_paint.h"
 #include "trainer/display/staff_paint.h"
 #include "trainer/drills/answer_grading.h"
+#include "trainer/drills/answer_slots.h"
 #include "trainer/display/surface_input_win.h"
 
 namespace trainer::drills {
@@ -45,12 +46,17 @@ void WindowScreen::forgetAnswer() {
     d.answeredPitches.clear();
     d.writtenUnits.clear();
     d.givenPitches.clear();
+    d.questionSlots.reset();
     if (d.markers.empty()) return;
     drawOnWindow(s_, [&](HDC dc, display::DisplayState& ds) { display::eraseMarkers(dc, ds, s_.currentMode()); });
     d.markers.clear();
 }
 
 void WindowScreen::questionReady(DrillType drill) {
+    if (s_.display) {
+        const AnswerSlots slots = answerSlots(drillEngine(), s_);
+        s_.display->questionSlots = display::DisplayState::QuestionSlots{drill, slots.names, slots.staff};
+    }
     if (drill == DrillType::Rhythm) {
         rhythmQuestionAsked(s_);
         return;
