@@ -162,9 +162,12 @@ shot "$T" chords-harmonic
 # Still the chords screen with Piano input and a question waiting. The box has one "x" per note of
 # the chord, every 30 pixels from x 185 (paletteColours[11]); a found note's name replaces it in
 # paletteColours[7] and stays there through a repaint.
-x_in_slot() { test "$(count $((185 + 30 * $1)) 282 20 18 686d78)" -gt 0; }
+# The "x" is drawn smoothed, so it shows as pixels that are not the box's fill (fixedColours[1]).
+x_in_slot() { test "$(count $((183 + 30 * $1)) 286 12 12 9ba09a)" -lt 144; }
 name_in_slot() { test "$(count $((185 + 30 * $1)) 284 28 16 1e212a)" -gt 0; }
-x_in_slot 0 && x_in_slot 1 || fail "the chord's answer-name box has no slot per note"
+# Every chord of level 3 (the shipped library's) has three notes: three slots, no fourth.
+x_in_slot 0 && x_in_slot 1 && x_in_slot 2 || fail "the chord's answer-name box has no slot per note"
+x_in_slot 3 && fail "the chord's answer-name box has a fourth slot"
 name_in_slot 0 && fail "a name in the box before any answer"
 # The chords' keyboard: white keys 24 wide from x 144, pressed at y 255; black keys at y 210.
 chord_key_xy() {
@@ -181,7 +184,7 @@ name_in_slot 0 || fail "no key of the keyboard named a note of the chord"
 shot "$T" chord-name-found
 level_cell 3             # the level chosen again: the whole window is painted anew
 name_in_slot 0 || fail "the chord's found note lost its name in a repaint"
-x_in_slot 1 || fail "the chord's slots after the found note went in a repaint"
+x_in_slot 1 && x_in_slot 2 || fail "the chord's slots after the found note went in a repaint"
 
 # --- 4. beats per bar per rhythm level ------------------------------------------------------------
 # Beat button b (2..7) is 16 x 16 at (508, 198 - 20 (b - 2)); the current one's label is white.

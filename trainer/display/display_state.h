@@ -64,6 +64,7 @@ struct DisplayState {
         Drill drill = Drill::Melody;
         int names = 0;
         int staff = 0;
+        bool operator==(const QuestionSlots&) const = default;
     };
     std::optional<QuestionSlots> questionSlots;
     std::string title;                       // the question's instruction on the title line

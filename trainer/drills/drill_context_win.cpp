@@ -46,7 +46,6 @@ void WindowScreen::forgetAnswer() {
     d.answeredPitches.clear();
     d.writtenUnits.clear();
     d.givenPitches.clear();
-    d.questionSlots.reset();
     if (d.markers.empty()) return;
     drawOnWindow(s_, [&](HDC dc, display::DisplayState& ds) { display::eraseMarkers(dc, ds, s_.currentMode()); });
     d.markers.clear();
@@ -54,8 +53,13 @@ void WindowScreen::forgetAnswer() {
 
 void WindowScreen::questionReady(DrillType drill) {
     if (s_.display) {
+        // A question of another length than the one before: the boxes and their slots are drawn anew.
         const AnswerSlots slots = answerSlots(drillEngine(), s_);
-        s_.display->questionSlots = display::DisplayState::QuestionSlots{drill, slots.names, slots.staff};
+        const display::DisplayState::QuestionSlots now{drill, slots.names, slots.staff};
+        if (s_.display->questionSlots != now) {
+            s_.display->questionSlots = now;
+            InvalidateRect(window(), nullptr, FALSE);
+        }
     }
     if (drill == DrillType::Rhythm) {
         rhythmQuestionAsked(s_);
