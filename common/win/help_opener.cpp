@@ -19,13 +19,21 @@ bool openPage(HWND owner, const std::wstring& page) {
     return result > 32;
 }
 
+// HELP_KEY takes the keyword as a zero-terminated string; HELP_CONTENTS opens the contents.
+bool openWinHelp(HWND owner, const std::wstring& file, std::wstring_view keyword) {
+    if (keyword.empty()) return WinHelpW(owner, file.c_str(), HELP_CONTENTS, 0) != FALSE;
+    const std::wstring key(keyword);
+    return WinHelpW(owner, file.c_str(), HELP_KEY, reinterpret_cast<ULONG_PTR>(key.c_str())) != FALSE;
+}
+
 }  // namespace
 
-bool openHelp(HWND owner, std::wstring_view helpFileName) {
+bool openHelp(HWND owner, std::wstring_view helpFileName) { return openHelp(owner, helpFileName, {}); }
+
+bool openHelp(HWND owner, std::wstring_view helpFileName, std::wstring_view keyword) {
     const std::wstring folder = programFolder();
     const auto choice = common::chooseHelp(folder, helpFileName, fileExists);
-    if (choice.viewer == common::HelpViewer::WinHelp && WinHelpW(owner, choice.path.c_str(), HELP_CONTENTS, 0))
-        return true;
+    if (choice.viewer == common::HelpViewer::WinHelp && openWinHelp(owner, choice.path, keyword)) return true;
     // A WinHelp that fails still leaves the page, when there is one.
     const std::wstring page = common::joinPath(folder, common::helpPageName(helpFileName));
     std::wstring message;

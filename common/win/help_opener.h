@@ -15,4 +15,8 @@ namespace common::win {
 // so the user can open it in a browser).
 bool openHelp(HWND owner, std::wstring_view helpFileName);
 
+// The same at a keyword of the help file's index (WinHelp's HELP_KEY); an empty keyword is the
+// contents, as above. The page has no keyword index: it opens at its start.
+bool openHelp(HWND owner, std::wstring_view helpFileName, std::wstring_view keyword);
+
 }  // namespace common::win

@@ -5,4 +5,5 @@ suite_test(trainer_answers_tests
     ${CMAKE_CURRENT_LIST_DIR}/drills_answers_flow_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drills_answers_test_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drills_melody_names_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/drills_answer_slots_test.cpp
   LIBS trainer_drills_core)

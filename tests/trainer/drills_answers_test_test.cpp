@@ -180,6 +180,7 @@ TEST(TestRun, WithThePcSpeakerEndsAfterMelodicIntervalsAndChordsGetThree) {
     // Harmonic intervals keep their last-test level; chords get 3.
     const TestLevels expected{4, 4, 0, 5, 3};
     EXPECT_EQ(expected, t.state.lastTestLevels);
+    EXPECT_TRUE(t.state.lastTestLevelsChanged) << "the finished test's levels must reach test.t30";
     EXPECT_EQ(expected, t.state.levels);
     EXPECT_EQ(0, t.state.config.useMySelectionLevels);
     EXPECT_FALSE(t.state.settingsUnchanged);
@@ -243,6 +244,7 @@ TEST(TestRun, StopByTheButtonGivesBackInputsAndLevelsAndAsksAgain) {
     EXPECT_EQ(levels, t.state.levels);
     EXPECT_EQ(IntervalKind::Harmonic, t.state.intervalKind);
     EXPECT_EQ((TestLevels{6, 6, 6, 5, 6}), t.state.lastTestLevels);  // a stopped test measured nothing
+    EXPECT_FALSE(t.state.lastTestLevelsChanged);
     EXPECT_TRUE(t.state.settingsUnchanged);
     EXPECT_EQ((Log{"menus on", "blink off", "redraw"}), untilQuestion(t.log));
     EXPECT_NE(before, answeringQuestion(t.engine));

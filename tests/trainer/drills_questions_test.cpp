@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NewQuestion, RhythmArmsTheBeatClockOnTheNewPattern) {
     Fixture f(DrillType::Rhythm);
-    f.state.beatBlock.beatsPerBar.store(3);
+    f.state.rhythmBeatsPerBar[3] = 3;  // the beats kept for the rhythm level (3)
     f.state.beatBlock.patternStatus.store(153);
     f.state.beatBlock.patternNote.store(40);
     f.state.beatBlock.clickVelocity.store(100);
@@ -109,6 +109,7 @@ TEST(NewQuestion, RhythmArmsTheBeatClockOnTheNewPattern) {
     EXPECT_EQ(f.sound.events[0].kind, SoundEvent::Off);  // the old pattern note
     EXPECT_EQ(f.sound.events[0].status, 137);
     const auto& b = f.state.beatBlock;
+    EXPECT_EQ(b.beatsPerBar.load(), 3);
     EXPECT_EQ(b.patternLength.load(), 36);
     EXPECT_EQ(beatclock::loadSteps(b, 36), f.engine.rhythm.steps.substr(0, 36));
     EXPECT_EQ(b.notifyWindow.load(), 0x4242u);

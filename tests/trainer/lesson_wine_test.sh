@@ -7,7 +7,13 @@
 #      "Melodic" and "Arpeggio", the recognising task's (white on dark) after "Harmonic".
 #      At those levels and with Name input, the boxes under the name pipes follow the level at once.
 #   3. A damaged scale library is reported at start and left byte for byte as it was at exit; so is
-#      a read-only one, which the exit would otherwise rewrite.
+#      a read-only one, which the exit would otherwise rewrite. test.t30 is left alone by a lesson
+#      without a test. A configuration that cannot be read again at the close makes the close ask.
+#   4. The rhythm panel's beat buttons keep their choice per level: the current one (white label)
+#      follows a level cell at once. A custom pattern chosen in the Rhythm dialog is the one the next
+#      question plays (its markers on the tap line).
+#   5. The chords screen's answer-name box has a slot per note of the chord, and a found note's name
+#      survives a repaint.
 
 . "$SUITE_SOURCE/tests/trainer/trainer_wine_common.sh"
 
@@ -49,6 +55,16 @@ put_u16 default.c31 1 332   # useMySelectionLevels
 cp scales.auc scales.shipped
 put_u16 scales.auc 20 0
 cp scales.auc scales.damaged
+# Last-test levels with one out of range (read as 3), so a rewrite at exit would change the file.
+for i in 0 1 2 3 4; do put_u16 test.t30 $((i == 1 ? 7 : 5)) $((2 * i)); done
+cp test.t30 test.before
+# One custom rhythm pattern at level 3: "looloolooloo", a quarter rest, a quarter note (36 ticks,
+# onsets at ticks 0, 3, 6, 9 and 24).
+python3 -c "
+import struct
+record = struct.pack('<9H', 3, 3, 2, 8, 0, 0, 0, 0, 0) + b'Steps'.ljust(30, b'\\0')
+open('patterns.auc', 'wb').write(struct.pack('<H', 1) + record)
+"
 
 start_collecting_messages
 expect_contains "the damaged library is reported" "scales.auc is damaged: 6 of its 20 records" "$start_messages"
@@ -142,8 +158,79 @@ drv click "$T" $SECOND_KIND
 wait_until 10 recognise_prompt
 shot "$T" chords-harmonic
 
+# --- 5. the chord's names in the answer-name box -------------------------------------------------
+# Still the chords screen with Piano input and a question waiting. The box has one "x" per note of
+# the chord, every 30 pixels from x 185 (paletteColours[11]); a found note's name replaces it in
+# paletteColours[7] and stays there through a repaint.
+# The "x" is drawn smoothed, so it shows as pixels that are not the box's fill (fixedColours[1]).
+x_in_slot() { test "$(count $((183 + 30 * $1)) 286 12 12 9ba09a)" -lt 144; }
+name_in_slot() { test "$(count $((185 + 30 * $1)) 284 28 16 1e212a)" -gt 0; }
+# Every chord of level 3 (the shipped library's) has three notes: three slots, no fourth.
+x_in_slot 0 && x_in_slot 1 && x_in_slot 2 || fail "the chord's answer-name box has no slot per note"
+x_in_slot 3 && fail "the chord's answer-name box has a fourth slot"
+name_in_slot 0 && fail "a name in the box before any answer"
+# The chords' keyboard: white keys 24 wide from x 144, pressed at y 255; black keys at y 210.
+chord_key_xy() {
+    local octave=$((($1 - 48) / 12)) pc=$((($1 - 48) % 12))
+    local -a white=(0 -1 1 -1 2 3 -1 4 -1 5 -1 6)
+    if ((white[pc] >= 0)); then echo "$((144 + 24 * (7 * octave + white[pc]) + 12)) 255"
+    else echo "$((144 + 24 * (7 * octave + white[pc - 1] + 1))) 210"; fi
+}
+for pitch in $(seq 48 76); do
+    drv click "$T" $(chord_key_xy $pitch) right
+    name_in_slot 0 && break
+done
+name_in_slot 0 || fail "no key of the keyboard named a note of the chord"
+shot "$T" chord-name-found
+level_cell 3             # the level chosen again: the whole window is painted anew
+name_in_slot 0 || fail "the chord's found note lost its name in a repaint"
+x_in_slot 1 && x_in_slot 2 || fail "the chord's slots after the found note went in a repaint"
+
+# --- 4. beats per bar per rhythm level ------------------------------------------------------------
+# Beat button b (2..7) is 16 x 16 at (508, 198 - 20 (b - 2)); the current one's label is white.
+beat_label_white() { test "$(count 511 $((201 - 20 * ($1 - 2))) 10 11 ffffff)" -gt 0; }
+current_beats() { beat_label_white "$1" && for b in 2 3 4 5 6 7; do [ $b = "$1" ] || ! beat_label_white $b || return 1; done; }
+drv click "$T" 285 29    # the rhythm drill, level 3
+wait_until 10 current_beats 4
+drv click "$T" 516 126   # 6 beats for level 3
+wait_until 10 current_beats 6
+level_cell 5
+wait_until 10 current_beats 4
+drv click "$T" 516 146   # 5 beats for level 5
+wait_until 10 current_beats 5
+level_cell 3
+wait_until 10 current_beats 6
+shot "$T" rhythm-level-3-six-beats
+level_cell 5
+wait_until 10 current_beats 5
+
+# The custom pattern chosen in the Rhythm dialog is what "N E W" plays: 432 / 36 = 12 pixels a
+# tick, so the markers stand at x = 124 + 12 t for its onsets t and nowhere else on that grid.
+level_cell 3
+drv menu "$T" 109
+drv wait-window "Options - Rhythm" 10000 >/dev/null
+drv press "Options - Rhythm" 196          # one custom pattern
+drv select "Options - Rhythm" 145 0
+expect_eq "the custom pattern in the Rhythm dialog" "Steps" "$(drv text "Options - Rhythm" 145)"
+drv press "Options - Rhythm" 1
+drv wait-gone "Options - Rhythm" 10000
+custom_markers() {
+    local t got
+    for ((t = 0; t < 36; t++)); do
+        got=$(pixel $((124 + 12 * t)) 295)
+        case $t in
+        0 | 3 | 6 | 9 | 24) [ "$got" = ffffff ] || return 1 ;;
+        *) [ "$got" != ffffff ] || return 1 ;;
+        esac
+    done
+}
+drv click "$T" 52 60     # N E W
+wait_until 20 custom_markers
+shot "$T" rhythm-custom-pattern
+
 close_trainer
 cmp scales.damaged scales.auc || fail "the damaged scales.auc was changed at exit"
+cmp test.before test.t30 || fail "test.t30 was rewritten by a run without a test"
 
 # --- 3. a read-only scale library is not rewritten at exit ---------------------------------------
 # One scale whose set carries bits past the twelve pitch classes: read, it is repaired in memory,
@@ -153,6 +240,13 @@ put_u16 scales.auc 0xF001 2
 chmod a-w scales.auc
 cp scales.auc scales.readonly
 start_collecting_messages
-close_trainer
+# The configuration in use disappears meanwhile: nothing shows the settings are saved, so the close
+# asks (No closes without saving).
+mv default.c31 default.away
+drv close "$T"
+expect_contains "the close asks when the configuration cannot be read" "Some settings have changed." "$(drv msgbox 10000)"
+drv answer No
+drv wait-gone "$T" 20000
+wait_exit "$PROGRAM_PID" 30
 cmp scales.readonly scales.auc || fail "the read-only scales.auc was rewritten at exit"
 true

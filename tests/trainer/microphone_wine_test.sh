@@ -4,6 +4,8 @@
 #   1. The melody drill with Microphone input and one-note melodies: each pitch class is sung in
 #      turn (C4 .. B4) until the answer is "Correct!"; the pitch scale's pointer must stand at the
 #      sung note before Space evaluates it, and every other note sung is "WRONG!".
+#      After OK in "Microphone Setup" with a changed setting (capture closed and opened again), the
+#      pointer still follows two notes sung.
 #   2. The rhythm drill with Microphone input: four sung syllables after the pattern are four taps,
 #      judged by Enter with a mark for each on the tap line.
 
@@ -78,6 +80,18 @@ for question in 1 2 3; do
 done
 ((seen_wrong)) || fail "no sung note was graded WRONG!"
 shot "$T" melody-sung-correct
+
+# --- the microphone dialog's OK with changed settings reopens capture, which goes on hearing ------
+drv menu "$T" 116
+drv wait-window "Microphone Setup" 10000 >/dev/null
+drv select "Microphone Setup" 104 5     # "6" cycles
+drv press "Microphone Setup" 1
+drv wait-gone "Microphone Setup" 10000
+for midi in 61 66; do
+    sing $midi
+    wait_until 15 pointer_at $((midi - 36))
+    stop_singing
+done
 
 # --- 2. sung syllables as taps ---------------------------------------------------------------------
 drv click "$T" 285 28       # the rhythm drill; its pattern plays

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "common/file_io.h"
@@ -349,13 +350,36 @@ TEST_F(TrainerFolder, CloseWithUnreadableFileAsksAndKeepsTheFlag) {
     EXPECT_TRUE(settingsChangedAtClose(*state, shorter)) << "a short file is not the same configuration";
 }
 
-TEST_F(TrainerFolder, ShutDownWritesScalesAndTestLevelsEvenWithoutAnEarlierFile) {
-    start();
-    state->scales.push_back({0x0F, "Four"});
-    state->lastTestLevels = {1, 2, 3, 4, 5};
-    writeShutdownFiles(*state);
-    EXPECT_EQ(encodeScales(state->scales), read(folder / "scales.auc"));
-    EXPECT_EQ(encodeTestLevels({1, 2, 3, 4, 5}), read(folder / "test.t30"));
+TEST_F(TrainerFolder, ShutDownWritesTheTestLevelsOnlyAfterATestFinished) {
+    // A level out of range is read as the default, so rewriting this file would change it.
+    const Bytes earlier = encodeTestLevels({6, 7, 5, 4, 2});
+    struct Case {
+        const char* what;
+        std::optional<Bytes> fileBefore;
+        bool testFinished;
+        std::optional<Bytes> fileAfter;
+    } cases[] = {
+        {"no test, no file", std::nullopt, false, std::nullopt},
+        {"no test, a file", earlier, false, earlier},
+        {"a finished test, no file", std::nullopt, true, encodeTestLevels({1, 2, 3, 4, 5})},
+        {"a finished test, a file", earlier, true, encodeTestLevels({1, 2, 3, 4, 5})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        if (c.fileBefore) write("test.t30", *c.fileBefore);
+        start();
+        state->scales.push_back({0x0F, "Four"});
+        if (c.testFinished) {
+            state->lastTestLevels = {1, 2, 3, 4, 5};
+            state->lastTestLevelsChanged = true;
+        }
+        writeShutdownFiles(*state);
+        EXPECT_EQ(encodeScales(state->scales), read(folder / "scales.auc"));
+        if (c.fileAfter) EXPECT_EQ(*c.fileAfter, read(folder / "test.t30"));
+        else EXPECT_FALSE(fs::exists(folder / "test.t30"));
+    }
 }
 
 TEST_F(TrainerFolder, DamagedLibrariesAreReadAsFarAsTheyAreSound) {

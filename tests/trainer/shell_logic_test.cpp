@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "shell_test_fakes.h"
+#include "trainer/shell/help_topic.h"
 #include "trainer/shell/menu_ids.h"
 #include "trainer/shell/menu_model.h"
 
@@ -203,6 +204,46 @@ TEST_F(Shell, LevelCellStoresTheLevelInMySelection) {
     EXPECT_EQ(6, rig.output.level);
     selectLevel(*state, 7, actions);
     EXPECT_EQ(6, state->levels[kSlotMelodicIntervals]);
+}
+
+TEST_F(Shell, BeatsPerBarAreKeptPerRhythmLevel) {
+    state->drillType = DrillType::Rhythm;
+    const auto clock = [&] { return state->beatBlock.beatsPerBar.load(); };
+    EXPECT_EQ(6, chooseBeatsPerBar(*state, 6));  // at level 3
+    EXPECT_EQ(6, clock());
+    selectLevel(*state, 5, actions);
+    EXPECT_EQ(4, clock()) << "level 5 keeps its own beats";
+    EXPECT_EQ(2, chooseBeatsPerBar(*state, 1)) << "below the first beat button";
+    EXPECT_EQ(7, chooseBeatsPerBar(*state, 9)) << "beyond the last one";
+    selectLevel(*state, 3, actions);
+    EXPECT_EQ(6, clock());
+    EXPECT_EQ(6, state->rhythmBeats());
+    // Another drill's level cells leave the clock alone; so does going there and back.
+    selectDrill(*state, DrillType::Melody, actions);
+    selectLevel(*state, 5, actions);
+    EXPECT_EQ(6, clock());
+    selectDrill(*state, DrillType::Rhythm, actions);
+    EXPECT_EQ(6, clock());
+    // A level moved elsewhere (the test, a configuration) is followed at the next question.
+    state->levels[kSlotRhythm] = 5;
+    followRhythmBeats(*state);
+    EXPECT_EQ(7, clock());
+}
+
+TEST_F(Shell, HelpOpensAtTheContentsOnlyForTheMelodyOnTheGuitar) {
+    const struct { DrillType drill; InputMode mode; bool contents; } cases[] = {
+        {DrillType::Melody, InputMode::Guitar, true},      {DrillType::Melody, InputMode::Piano, false},
+        {DrillType::Melody, InputMode::Name, false},       {DrillType::Melody, InputMode::Microphone, false},
+        {DrillType::Rhythm, kDrum, false},                 {DrillType::Intervals, InputMode::Guitar, false},
+        {DrillType::Chords, InputMode::Guitar, false},
+    };
+    for (const auto& c : cases) {
+        state->drillType = c.drill;
+        state->setCurrentMode(c.mode);
+        const std::wstring_view keyword = helpMenuKeyword(*state);
+        EXPECT_EQ(c.contents ? L"" : L"Index", keyword)
+            << "drill " << static_cast<int>(c.drill) << ", input " << static_cast<int>(c.mode);
+    }
 }
 
 TEST(KeyMap, EveryKeyOfThePianoMap) {

@@ -58,6 +58,15 @@ struct DisplayState {
     std::uint16_t melodyNameMask = 0x0FFF;   // pitch classes of the melody's Name input
     // What the answers so far show in the drill area (kept by the answer side, drawn on repaint):
     std::vector<std::string> enteredNames;   // the answer-name box
+    // The "x" slots of the question asked (the answer-name box's and the staff's); unset before
+    // one is asked, when the level's melody length stands in.
+    struct QuestionSlots {
+        Drill drill = Drill::Melody;
+        int names = 0;
+        int staff = 0;
+        bool operator==(const QuestionSlots&) const = default;
+    };
+    std::optional<QuestionSlots> questionSlots;
     std::string title;                       // the question's instruction on the title line
     std::vector<int> givenPitches;           // Notation: notes the program gave, by column
     std::vector<int> answeredPitches;        // Notation: notes answered right, by column

@@ -52,6 +52,12 @@ display::MainScreenView display::mainScreenView(const TrainerState& s) {
         default: break;
     }
     a.placeholders = display::notationPlaceholderCount(a.drill, s.config.melodyNoteCount[l], 0);
+    // Once a question of this drill is asked, its own notes (a custom melody's length, a chord's
+    // notes) give the slots.
+    if (const auto& q = s.display->questionSlots; q && q->drill == a.drill) {
+        a.expectedNotes = q->names;
+        a.placeholders = q->staff;
+    }
     // Name input: the selection the questions are drawn from.
     a.names.melodyKey = s.config.melodyKey[l];
     a.names.accidentals = a.accidentals;
@@ -79,9 +85,9 @@ display::MainScreenView display::mainScreenView(const TrainerState& s) {
     a.answeredPitches = d.answeredPitches;
     a.writtenUnits = d.writtenUnits;
     // The rhythm panel: the clock's switches as the BeatBlock holds them; the sliders are the
-    // display's own.
+    // display's own; the beats per bar are the rhythm level's.
     const auto& clock = s.beatBlock;
-    a.beatsPerBar = display::clampBeatsPerBar(clock.beatsPerBar.load());
+    a.beatsPerBar = s.rhythmBeats();  // the rhythm level's, also before its next question
     a.rhythm.metronomeOn = clock.metronomeOn.load() != 0;
     a.rhythm.readBox = s.config.rhythmRead != 0 || (s.config.rhythmRepeatSteadily != 0 && s.config.rhythmMuted != 0);
     a.rhythm.tapLineShown = s.busy == 0;

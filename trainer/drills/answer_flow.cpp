@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "trainer/drills/answer_grading.h"
+#include "trainer/drills/answer_slots.h"
 #include "trainer/drills/answer_test.h"
 #include "trainer/drills/drill_tables.h"
 #include "trainer/sound/note_output.h"
@@ -235,7 +236,12 @@ bool answerChordNote(AnswerContext& c, int midi, std::uint32_t question) {
         wrongInTest(c, testScoreStep(c, false), kAfterNotesMs);
         return true;
     }
-    c.screen.markNote(NoteMark::AnswerLine, q.foundCount, midi);
+    // On the staff each found note takes its own column (after a given one); elsewhere its name
+    // goes to the answer-name box.
+    if (s.currentMode() == InputMode::Notation)
+        c.screen.markNote(NoteMark::Staff, chordStaffColumn(s, q.foundCount), midi);
+    else
+        c.screen.markNote(NoteMark::AnswerLine, q.foundCount, midi);
     c.screen.markNote(NoteMark::Surface, q.foundCount, midi);
     q.foundMask = static_cast<std::uint8_t>(q.foundMask | (1u << m.index));
     ++q.foundCount;

@@ -76,6 +76,7 @@ void endTest(AnswerContext& c) {
     // Harmonic intervals not played (PC speaker): they keep their last-test level.
     if (!t.harmonicRun) t.results[kSlotHarmonicIntervals] = s.lastTestLevels[kSlotHarmonicIntervals];
     s.lastTestLevels = t.results;
+    s.lastTestLevelsChanged = true;
     s.levels = t.results;
     s.config.useMySelectionLevels = 0;  // General, "Levels": "'Last test' levels"
     s.drillType = DrillType::Melody;

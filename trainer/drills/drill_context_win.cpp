@@ -10,6 +10,7 @@
 #include "trainer/display/main_screen_paint.h"
 #include "trainer/display/staff_paint.h"
 #include "trainer/drills/answer_grading.h"
+#include "trainer/drills/answer_slots.h"
 #include "trainer/display/surface_input_win.h"
 
 namespace trainer::drills {
@@ -51,6 +52,15 @@ void WindowScreen::forgetAnswer() {
 }
 
 void WindowScreen::questionReady(DrillType drill) {
+    if (s_.display) {
+        // A question of another length than the one before: the boxes and their slots are drawn anew.
+        const AnswerSlots slots = answerSlots(drillEngine(), s_);
+        const display::DisplayState::QuestionSlots now{drill, slots.names, slots.staff};
+        if (s_.display->questionSlots != now) {
+            s_.display->questionSlots = now;
+            InvalidateRect(window(), nullptr, FALSE);
+        }
+    }
     if (drill == DrillType::Rhythm) {
         rhythmQuestionAsked(s_);
         return;

@@ -125,6 +125,7 @@ bool newRhythm(DrillContext& c) {
     RhythmRequest request;
     request.level = level;
     request.unitMask = static_cast<std::uint32_t>(cfg.rhythmUnitMask[static_cast<std::size_t>(level)]);
+    followRhythmBeats(s);  // the level may have moved since the last question (test, configuration)
     request.beats = s.beatBlock.beatsPerBar.load();
     request.source = cfg.rhythmCustomPatterns ? RhythmSource::CustomRandom
                      : cfg.rhythmOneCustomPattern ? RhythmSource::CustomSelected
@@ -311,8 +312,7 @@ bool newQuestion(DrillContext& c) {
     followConfiguredSelections(s.selections, s.config);
     followMelodyNameSelection(c.engine, s);
     c.screen.forgetAnswer();
-    if (s.currentMode() == InputMode::Notation && (drill == DrillType::Melody || drill == DrillType::Intervals))
-        c.screen.clearWrittenAnswer();
+    if (s.currentMode() == InputMode::Notation && drill != DrillType::Rhythm) c.screen.clearWrittenAnswer();
     bool asked = false;
     switch (drill) {
     case DrillType::Melody: asked = newMelody(c); break;

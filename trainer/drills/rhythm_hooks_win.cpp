@@ -12,6 +12,7 @@
 #include "trainer/drills/drill_tables.h"
 #include "trainer/drills/rhythm_entries_win.h"
 #include "trainer/shell/drill_hooks.h"
+#include "trainer/shell/shell_logic.h"
 #include "trainer/sound/note_output.h"
 #include "trainer/sound/rhythm_taps.h"
 
@@ -190,7 +191,7 @@ void rhythmPanelEvent(TrainerState& s, const display::RhythmPanelEvent& event) {
         apply(s, sound::setMetronome(s.beatBlock, timers, event.value != 0, s.config.rhythmRead != 0, tickMs()));
         break;
     case display::RhythmPanelEvent::Kind::Beats:
-        apply(s, sound::setBeatsPerBar(s.beatBlock, timers, event.value, tickMs()));
+        apply(s, sound::setBeatsPerBar(s.beatBlock, timers, chooseBeatsPerBar(s, event.value), tickMs()));
         // Random patterns follow the bar: a new one of the new length.
         if (!s.config.rhythmCustomPatterns && !s.config.rhythmOneCustomPattern) newQuestion(s);
         break;

@@ -6,11 +6,13 @@
 // on the staff, a name or a rhythm unit at the press.
 #include <windows.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "trainer/drills/answer_entries_win.h"
+#include "trainer/drills/answer_slots.h"
 #include "trainer/drills/answer_test.h"
 #include "trainer/drills/drill_context_win.h"
 #include "trainer/drills/drill_tables.h"
@@ -81,10 +83,11 @@ display::SurfaceContext surfaceContext(const TrainerState& s) {
     c.accidentals = accidentalsOf(s);
     c.notation.drill = s.drillType;
     c.notation.melodicIntervals = s.drillType == DrillType::Intervals && s.intervalKind == IntervalKind::Melodic;
-    c.notation.notesEntered = static_cast<int>(s.display->answeredPitches.size());
+    // A note the question gave (a chord's in the create task) holds its column.
+    c.notation.notesEntered = static_cast<int>(std::max(s.display->answeredPitches.size(),
+                                                        s.drillType == DrillType::Chords ? s.display->givenPitches.size() : 0));
     c.notation.accidentals = c.accidentals;
-    c.notation.placeholderAfterErase =
-        s.drillType != DrillType::Melody || s.config.melodyNoteCount[levelIndex(s)] > 1;
+    c.notation.placeholderAfterErase = s.drillType != DrillType::Melody || answerSlots(drillEngine(), s).staff > 0;
     c.introRunning = s.introPlaying;
     return c;
 }
@@ -249,7 +252,7 @@ void rhythmPanelMouse(TrainerState& s, int x, int y, PanelMouse what) {
     display::RhythmPanelContext context;
     context.metronomeOn = s.beatBlock.metronomeOn.load() != 0;
     context.midiOutput = s.noteOutput && s.noteOutput->useMidi != 0;
-    context.beatsPerBar = s.beatBlock.beatsPerBar.load();
+    context.beatsPerBar = s.rhythmBeats();
     context.mode = s.currentMode();
     display::RhythmPanelEvent event;
     {
@@ -285,6 +288,8 @@ void surfacePress(TrainerState& s, int x, int y, bool right) {
         pressName(s, x, y, right);
         return;
     }
+    // A complete answer (or none asked) closes the staff: no note is placed beyond it.
+    if (mode == InputMode::Notation && !staffTakesNotes(drillEngine(), s)) s.display->notation.notationAnswerOpen = false;
     ProgramSounder sounder(s);
     display::SurfaceResult result;
     {

@@ -11,6 +11,7 @@
 #include "trainer/settings/win/option_dialogs.h"
 #include "trainer/shell/display_hooks.h"
 #include "trainer/shell/drill_hooks.h"
+#include "trainer/shell/help_topic.h"
 #include "trainer/shell/menu_ids.h"
 #include "trainer/shell/menu_model.h"
 #include "trainer/shell/microphone_win.h"
@@ -344,7 +345,7 @@ void command(TrainerProgram& p, int id) {
         break;
     case IDM_HELP:
         if (s.busy) break;
-        common::win::openHelp(p.window(), L"aurelon.hlp");
+        common::win::openHelp(p.window(), kHelpFile, helpMenuKeyword(s));
         p.actions.requeueMicBuffer();
         break;
     case IDM_ABOUT:

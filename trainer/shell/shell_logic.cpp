@@ -1,5 +1,6 @@
 #include "trainer/shell/shell_logic.h"
 
+#include <algorithm>
 #include <array>
 
 #include "trainer/sound/note_output.h"
@@ -119,8 +120,19 @@ void selectLevel(TrainerState& state, std::uint16_t level, ShellActions& actions
     state.levels[slot] = level;
     state.config.mySelectionLevels[slot] = level;
     followLevel(state);
+    if (slot == kSlotRhythm) followRhythmBeats(state);
     actions.redrawLevels();
 }
+
+int chooseBeatsPerBar(TrainerState& state, int beats) {
+    const std::uint16_t level = isLevel(state.levels[kSlotRhythm]) ? state.levels[kSlotRhythm] : kDefaultLevel;
+    state.rhythmBeatsPerBar[level] =
+        static_cast<std::uint16_t>(std::clamp(beats, sound::kMinBeatsPerBar, sound::kMaxBeatsPerBar));
+    followRhythmBeats(state);
+    return state.rhythmBeatsPerBar[level];
+}
+
+void followRhythmBeats(TrainerState& state) { state.beatBlock.beatsPerBar.store(state.rhythmBeats()); }
 
 void resetDevices(TrainerState& state, ShellActions& actions) {
     beatclock::BeatBlock& b = state.beatBlock;

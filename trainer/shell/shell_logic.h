@@ -56,6 +56,13 @@ void selectChordStyle(TrainerState& state, bool arpeggio, ShellActions& actions)
 // The level strip: the current drill's level becomes `level` and is kept in "My selection".
 void selectLevel(TrainerState& state, std::uint16_t level, ShellActions& actions);
 
+// Beats per bar are kept per rhythm level. chooseBeatsPerBar (a beat button of the rhythm panel)
+// keeps `beats` (clamped to 2..7) for the current rhythm level and returns it; the caller gives it
+// to the beat clock. followRhythmBeats hands the current rhythm level's to the clock: at a level
+// change and before every rhythm question (the test and a loaded configuration move levels too).
+int chooseBeatsPerBar(TrainerState& state, int beats);
+void followRhythmBeats(TrainerState& state);
+
 // Keys. Virtual-key codes are the system's numbers.
 namespace vk {
 inline constexpr unsigned Return = 13, Shift = 16, Control = 17, Escape = 27, Space = 32, Left = 37, Up = 38,

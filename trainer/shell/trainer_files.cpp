@@ -154,6 +154,11 @@ LevelSlot TrainerState::currentSlot() const {
     return kSlotMelody;
 }
 
+std::uint16_t TrainerState::rhythmBeats() const {
+    const std::uint16_t level = isLevel(levels[kSlotRhythm]) ? levels[kSlotRhythm] : kDefaultLevel;
+    return static_cast<std::uint16_t>(std::clamp<int>(rhythmBeatsPerBar[level], sound::kMinBeatsPerBar, sound::kMaxBeatsPerBar));
+}
+
 StartupReport loadStartupFiles(TrainerState& state, const PathTextCodec& codec) {
     StartupReport report;
     // 1. Tables: without them the microphone and the display cannot work.
@@ -342,7 +347,9 @@ bool settingsChangedAtClose(TrainerState& state, const std::optional<std::vector
 void writeShutdownFiles(const TrainerState& state) {
     const fs::path scales = inFolder(state, kScalesFile);
     if (!state.scalesFileKept && writableOrMissing(scales)) common::writeFileAtomically(scales, encodeScales(state.scales));
-    common::writeFileAtomically(inFolder(state, kTestLevelsFile), encodeTestLevels(state.lastTestLevels));
+    // Only a finished test has new levels to keep; otherwise the file stays as it was.
+    if (state.lastTestLevelsChanged)
+        common::writeFileAtomically(inFolder(state, kTestLevelsFile), encodeTestLevels(state.lastTestLevels));
 }
 
 }  // namespace trainer

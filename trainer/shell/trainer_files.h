@@ -92,8 +92,9 @@ bool fitsPathBuffer(const std::filesystem::path& path, const PathTextCodec& code
 // (the flag is then left as it is).
 bool settingsChangedAtClose(TrainerState& state, const std::optional<std::vector<std::uint8_t>>& fileBytes);
 
-// Shut-down: the scale library and the test levels. test.t30 is written whether or not it
-// existed, so the levels of a finished test are kept.
+// Shut-down: the scale library and the test levels. test.t30 is written only when a test finished
+// in this run (lastTestLevelsChanged), whether or not it existed, so the levels of a finished test
+// are kept and a file nothing changed is left alone.
 void writeShutdownFiles(const TrainerState& state);
 
 }  // namespace trainer

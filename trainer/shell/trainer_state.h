@@ -73,6 +73,7 @@ struct TrainerState {
     // them is seen by the close check and saved with the configuration.
     ConfigBlock config = defaultConfig();
     TestLevels lastTestLevels{kDefaultLevel, kDefaultLevel, kDefaultLevel, kDefaultLevel, kDefaultLevel};
+    bool lastTestLevelsChanged = false;    // a test finished this run: shut-down writes test.t30
     std::filesystem::path configPath;      // the configuration in use, as au31.cfg names it
     std::filesystem::path lastChosenConfig;  // suggested by the save dialog
     bool settingsUnchanged = true;         // cleared for good once a close finds a difference
@@ -100,6 +101,9 @@ struct TrainerState {
     std::uint8_t drumOnStatus = kDrumNoteOn;
     std::uint8_t drumOffStatus = kDrumNoteOff;
     sound::TapState taps;  // the student's taps against the current pattern
+    // The beats per bar chosen on the rhythm panel, one per rhythm level; the beat clock takes the
+    // current rhythm level's (followRhythmBeats in shell_logic.h).
+    std::array<std::uint16_t, kLevelCount> rhythmBeatsPerBar{4, 4, 4, 4, 4, 4, 4};
 
     // --- MIDI input ---
     std::uintptr_t midiInHandle = 0;  // HMIDIIN
@@ -123,6 +127,8 @@ struct TrainerState {
     // The level slot of the current drill (the intervals drill has one per kind).
     LevelSlot currentSlot() const;
     std::uint16_t currentLevel() const { return levels[currentSlot()]; }
+    // The beats per bar of the rhythm drill's current level, 2..7.
+    std::uint16_t rhythmBeats() const;
 };
 
 }  // namespace trainer

@@ -255,7 +255,7 @@ ClockChange setBeatsPerBar(beatclock::BeatBlock& clock, beatclock::TimerService&
                            std::uint32_t tickMs) {
     ClockChange change;
     change.applied = true;
-    clock.beatsPerBar.store(static_cast<std::uint16_t>(std::clamp(beats, 2, kMaxBeatsPerBar)));
+    clock.beatsPerBar.store(static_cast<std::uint16_t>(std::clamp(beats, kMinBeatsPerBar, kMaxBeatsPerBar)));
     if (clock.metronomeOn.load() != 0) return restartFromBarStart(clock, timers, tickMs);
     return change;
 }

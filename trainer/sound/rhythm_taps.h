@@ -27,6 +27,7 @@ namespace trainer::sound {
 inline constexpr std::size_t kMaxCountedTaps = 28;  // taps of one answer; later ones are not counted
 inline constexpr std::size_t kTapSlots = kMaxCountedTaps + 1;  // the last slot holds later taps
 inline constexpr std::size_t kMaxOnsets = 28;       // seven beats of the fastest unit
+inline constexpr int kMinBeatsPerBar = 2;             // the rhythm panel's first beat button
 inline constexpr int kMaxBeatsPerBar = 7;             // the beat clock holds seven beats of steps
 inline constexpr int kTapLineSpan = 432;            // pixels the pattern is spread over
 inline constexpr int kTapLineOrigin = 112;          // the line starts one tick to the right of this

@@ -14,6 +14,7 @@
 #include "trainer/settings/win/editor_surface_win.h"
 #include "trainer/shell/trainer_files.h"
 #include "trainer/sound/note_output.h"
+#include "trainer/shell/help_topic.h"
 
 namespace trainer::settings {
 namespace {
@@ -189,7 +190,7 @@ private:
         case kGuitar: setInstrument(d, true); return TRUE;
         case kPlayChord: sound(1000, static_cast<std::uint8_t>(velocity() * 3 / 4)); return TRUE;
         case kSave: save(d); return TRUE;
-        case kHelp: common::win::openHelp(d, L"aurelon.hlp"); return TRUE;
+        case kHelp: common::win::openHelp(d, kHelpFile, kChordEditorHelpKeyword); return TRUE;
         case IDOK:
             if (!writeCustomChordLibrary(t_.state, library_)) {
                 MessageBoxW(d, common::win::widenAnsi(libraryWriteFailedText(kChordsFile)).c_str(), L"Custom - Chords",

@@ -14,6 +14,7 @@
 #include "trainer/settings/win/editor_surface_win.h"
 #include "trainer/shell/trainer_files.h"
 #include "trainer/sound/note_output.h"
+#include "trainer/shell/help_topic.h"
 
 namespace trainer::settings {
 namespace {
@@ -224,7 +225,7 @@ private:
             redrawStrip(d);
             return TRUE;
         case kSave: save(d); return TRUE;
-        case kHelp: common::win::openHelp(d, L"aurelon.hlp"); return TRUE;
+        case kHelp: common::win::openHelp(d, kHelpFile, kMelodyEditorHelpKeyword); return TRUE;
         case IDOK:
             if (finishOk(d)) EndDialog(d, IDOK);
             return TRUE;

@@ -1,9 +1,10 @@
 // "Microphone Setup": how a sung note is evaluated, the cycles it must hold, the voice range, and
-// whether MIDI is turned off while the microphone is in use. The capture itself is the sound
-// folder's: this dialog only closes or reopens the MIDI devices when that last choice changed
-// while the microphone is the current drill's input.
+// whether MIDI is turned off while the microphone is in use. OK stores them; a change while the
+// microphone is the current drill's open input closes and reopens capture through the shell
+// (microphone_settings.h), which also takes MIDI away or gives it back.
+#include "trainer/settings/microphone_settings.h"
 #include "trainer/settings/win/dialogs_win.h"
-#include "trainer/sound/note_output.h"
+#include "trainer/shell/microphone_win.h"
 
 namespace trainer::settings {
 namespace {
@@ -41,23 +42,13 @@ public:
 
 private:
     void commit(HWND d) {
+        MicrophoneSettings chosen = microphoneSettingsOf(t_.state.config);
+        chosen.byHolding = isChecked(d, kByHolding) != 0;
+        if (comboIndex(d, kCycles) >= 0) chosen.cycles = static_cast<std::uint16_t>(comboIndex(d, kCycles));
+        if (comboIndex(d, kVoiceRange) >= 0) chosen.voiceRange = static_cast<std::uint16_t>(comboIndex(d, kVoiceRange));
+        chosen.turnsOffMidi = isChecked(d, kMidiOff) != 0;
         TrainerState& s = t_.state;
-        ConfigBlock& c = s.config;
-        c.micEvaluateByHolding = isChecked(d, kByHolding);
-        c.micEvaluateByButton = !isChecked(d, kByHolding);
-        if (comboIndex(d, kCycles) >= 0) c.micCycles = static_cast<std::uint16_t>(comboIndex(d, kCycles));
-        if (comboIndex(d, kVoiceRange) >= 0) c.voiceRange = static_cast<std::uint16_t>(comboIndex(d, kVoiceRange));
-        const std::uint16_t midiOff = isChecked(d, kMidiOff);
-        const bool changed = midiOff != c.micTurnsOffMidi;
-        c.micTurnsOffMidi = midiOff;
-        if (!changed || !s.usesMicrophone() || !s.micOpen) return;
-        if (midiOff) {
-            t_.actions.closeMidiIn();
-            if (s.noteOutput) s.noteOutput->closeMidiOut();
-        } else {
-            if (s.noteOutput) s.noteOutput->openMidiOut();
-            t_.actions.openMidiIn();
-        }
+        commitMicrophoneSettings(s, chosen, {[&s] { closeMic(s); }, [&s] { return openMic(s); }});
     }
 
     DialogTarget t_;

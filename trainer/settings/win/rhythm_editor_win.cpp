@@ -12,6 +12,7 @@
 #include "trainer/settings/win/unit_picture_win.h"
 #include "trainer/shell/trainer_files.h"
 #include "trainer/sound/note_output.h"
+#include "trainer/shell/help_topic.h"
 
 namespace trainer::settings {
 namespace {
@@ -181,7 +182,7 @@ private:
             redrawStrip(d);
             return TRUE;
         case kSave: save(d); return TRUE;
-        case kHelp: common::win::openHelp(d, L"aurelon.hlp"); return TRUE;
+        case kHelp: common::win::openHelp(d, kHelpFile, kRhythmEditorHelpKeyword); return TRUE;
         case IDOK:
             if (writePatternLibrary(t_.state)) {
                 EndDialog(d, IDOK);
