@@ -38,7 +38,7 @@ void setSpinRange(HWND page, int id, int low, int high) {
 }  // namespace
 
 SettingsDialog::SettingsDialog(HINSTANCE instance, const AlarmSettings& current, std::wstring folder,
-                               MediaAlarm& media)
+                               MediaPlayer& media)
     : instance_(instance), draft_(current), folder_(std::move(folder)), media_(media) {}
 
 bool SettingsDialog::run(HWND owner) {
@@ -206,6 +206,12 @@ void SettingsDialog::toggleMediaTest() {
     stopTest();
     const std::wstring path = widen(draft_.mediaPath);
     if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return;  // nothing to test
+    if (isVideoFile(draft_.mediaPath)) {
+        // A video is tested in the clock, where it plays: the page's settings are taken as by OK.
+        videoTestChosen_ = true;
+        close(IDOK);
+        return;
+    }
     if (!media_.play(path, draft_.fullScreenVideo)) return;  // the clock says "Cannot render file"
     test_ = Test::Media;
     SetDlgItemTextW(pages_[0], IDC_MEDIA_TEST, L"STOP");

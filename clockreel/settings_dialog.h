@@ -3,7 +3,7 @@
 #pragma once
 
 #include "clockreel/alarm_settings.h"
-#include "clockreel/media_alarm.h"
+#include "clockreel/media_player.h"
 
 #include <windows.h>
 
@@ -14,7 +14,7 @@ namespace clockreel {
 
 class SettingsDialog {
 public:
-    SettingsDialog(HINSTANCE instance, const AlarmSettings& current, std::wstring folder, MediaAlarm& media);
+    SettingsDialog(HINSTANCE instance, const AlarmSettings& current, std::wstring folder, MediaPlayer& media);
 
     // Modal; true when closed by OK, with the values in draft().
     bool run(HWND owner);
@@ -24,6 +24,8 @@ public:
     // The media test is what the player plays; when its file ends the test is over.
     bool mediaTestRunning() const { return test_ == Test::Media; }
     void mediaTestEnded() { stopTest(); }
+    // The media test was asked for with a video: the dialog closed as OK, and the clock plays it.
+    bool videoTestChosen() const { return videoTestChosen_; }
 
 private:
     enum class Test { None, Sound, Media };
@@ -46,13 +48,14 @@ private:
     HINSTANCE instance_;
     AlarmSettings draft_;
     std::wstring folder_;
-    MediaAlarm& media_;
+    MediaPlayer& media_;
     HWND dialog_ = nullptr;
     HWND tabs_ = nullptr;
     std::array<HWND, 4> pages_{};
     int selectedDay_ = 0;
     bool filling_ = false;
     Test test_ = Test::None;
+    bool videoTestChosen_ = false;
 };
 
 }  // namespace clockreel
