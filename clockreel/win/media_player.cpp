@@ -1,7 +1,7 @@
-#include "clockreel/media_player.h"
+#include "clockreel/win/media_player.h"
 
 #include "clockreel/clock_layout.h"
-#include "clockreel/media_type_registry.h"
+#include "clockreel/win/media_type_registry.h"
 #include "common/win/wide_text.h"
 
 namespace clockreel {

@@ -1,16 +1,18 @@
-#include "clockreel/clock_window.h"
+#include "clockreel/win/clock_window.h"
 
 #include "clockreel/clock_layout.h"
-#include "clockreel/reminder_dialog.h"
-#include "clockreel/settings_dialog.h"
+#include "clockreel/win/reminder_dialog.h"
+#include "clockreel/win/settings_dialog.h"
 #include "clockreel/settings_draft.h"
-#include "clockreel/startup_shortcut.h"
-#include "clockreel/win_text.h"
+#include "clockreel/win/startup_shortcut.h"
 #include "common/file_io.h"
 #include "common/win/bitmap.h"
+#include "common/win/dialog_binding.h"
 #include "common/win/folders.h"
 #include "common/win/gdi_guard.h"
 #include "common/win/process_start.h"
+#include "common/win/wide_text.h"
+#include "common/win/window_text.h"
 #include "common/windows_path.h"
 #include "resources/clockreel/clockreel_resource.h"
 
@@ -22,6 +24,10 @@
 #include <utility>
 
 namespace clockreel {
+
+using common::win::narrowAnsi;
+using common::win::widenAnsi;
+using common::win::windowText;
 
 namespace {
 
@@ -54,12 +60,6 @@ const ButtonLook* lookOf(int id) {
     for (const ButtonLook& look : kButtons)
         if (look.id == id) return &look;
     return nullptr;
-}
-
-std::wstring windowText(HWND window) {
-    wchar_t text[256] = {};
-    GetWindowTextW(window, text, 256);
-    return text;
 }
 
 void setTextIfChanged(HWND control, const std::wstring& text) {
@@ -112,8 +112,7 @@ ClockWindow::ClockWindow(HINSTANCE instance, StartMode mode) : instance_(instanc
 std::wstring ClockWindow::inFolder(const std::wstring& name) const { return common::joinPath(folder_, name); }
 
 int ClockWindow::run() {
-    window_ = CreateDialogParamW(instance_, MAKEINTRESOURCEW(IDD_CLOCK), nullptr, dialogProc,
-                                 reinterpret_cast<LPARAM>(this));
+    window_ = common::win::createModelessDialog(instance_, MAKEINTRESOURCEW(IDD_CLOCK), nullptr, *this);
     if (!window_) return 1;
     if (quitAtStart_) {
         quit();
@@ -239,7 +238,7 @@ void ClockWindow::onInit() {
 void ClockWindow::loadSettings() {
     wchar_t windows[MAX_PATH] = {};
     GetWindowsDirectoryW(windows, MAX_PATH);
-    settings_ = defaultAlarmSettings(narrow(windows));
+    settings_ = defaultAlarmSettings(narrowAnsi(windows).value_or(std::string()));
     const std::wstring path = inFolder(L"alarm.cfg");
     if (const auto bytes = common::readFileBytes(path, kSettingsMaxBytes)) {
         readAlarmCfg(std::string(bytes->begin(), bytes->end()), settings_);
@@ -307,9 +306,9 @@ void ClockWindow::createShortcutIfCompanion() {
 
 void ClockWindow::syncView() {
     if (!window_) return;
-    setTextIfChanged(GetDlgItem(window_, IDC_STOP_ALARM), widen(engine_.stopCaption()));
-    setTextIfChanged(GetDlgItem(window_, IDC_SNOOZE), widen(engine_.snoozeCaption()));
-    setTextIfChanged(GetDlgItem(window_, IDC_TIMER), widen(engine_.timerCaption()));
+    setTextIfChanged(GetDlgItem(window_, IDC_STOP_ALARM), widenAnsi(engine_.stopCaption()));
+    setTextIfChanged(GetDlgItem(window_, IDC_SNOOZE), widenAnsi(engine_.snoozeCaption()));
+    setTextIfChanged(GetDlgItem(window_, IDC_TIMER), widenAnsi(engine_.timerCaption()));
     HWND snooze = GetDlgItem(window_, IDC_SNOOZE);
     const bool visible = IsWindowVisible(snooze) != FALSE;
     if (visible != engine_.snoozeVisible()) ShowWindow(snooze, engine_.snoozeVisible() ? SW_SHOWNA : SW_HIDE);
@@ -440,7 +439,7 @@ void ClockWindow::onDrawItem(const DRAWITEMSTRUCT& item) {
     }
     common::win::Selection useFont(item.hDC, font.get());
     SetBkMode(item.hDC, TRANSPARENT);
-    const bool armedRed = look->id == IDC_STOP_ALARM && caption == widen(kCaptionAlarmOn);
+    const bool armedRed = look->id == IDC_STOP_ALARM && caption == widenAnsi(kCaptionAlarmOn);
     SetTextColor(item.hDC, armedRed ? RGB(128, 20, 13) : RGB(20, 20, 13));
     RECT box = item.rcItem;
     box.top += pressed ? look->captionTopPressed : look->captionTop;
@@ -511,7 +510,7 @@ void ClockWindow::openSettings() {
 }
 
 void ClockWindow::startVideoTest(const std::string& path, bool fullScreen) {
-    videoTest_ = media_.play(widen(path), fullScreen);
+    videoTest_ = media_.play(widenAnsi(path), fullScreen);
     arrangeForVideo();
     syncView();
 }
@@ -565,7 +564,7 @@ void ClockWindow::closeWithReminder() {
         quit();
         return;
     }
-    switch (showReminder(instance_, window_, widen(reminder->text))) {
+    switch (showReminder(instance_, window_, widenAnsi(reminder->text))) {
     case ReminderChoice::Ok:
         writeNote(reminder->note);
         broadcast(changeAlarmTimeMessage_, 0);
@@ -597,13 +596,13 @@ void ClockWindow::onDestroy() {
 }
 
 void ClockWindow::playSoundLoop(const std::string& fileName) {
-    PlaySoundW(inFolder(widen(fileName)).c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_LOOP);
+    PlaySoundW(inFolder(widenAnsi(fileName)).c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_LOOP);
 }
 
 void ClockWindow::stopSound() { PlaySoundW(nullptr, nullptr, 0); }
 
 bool ClockWindow::playMedia(const std::string& path, bool fullScreen) {
-    const bool playing = media_.play(widen(path), fullScreen);
+    const bool playing = media_.play(widenAnsi(path), fullScreen);
     arrangeForVideo();
     return playing;
 }
@@ -636,8 +635,12 @@ void ClockWindow::showClockWindow() {
 
 void ClockWindow::reportMediaFailure() { PostMessageW(window_, kMediaFailedMessage, 0, 0); }
 
-INT_PTR ClockWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR ClockWindow::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_INITDIALOG:
+        window_ = window;
+        onInit();
+        return FALSE;  // the focus was placed
     case WM_PAINT:
         onPaint();
         return TRUE;
@@ -704,18 +707,6 @@ INT_PTR ClockWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         return FALSE;
     }
-}
-
-INT_PTR CALLBACK ClockWindow::dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        auto* self = reinterpret_cast<ClockWindow*>(lParam);
-        SetWindowLongPtrW(window, DWLP_USER, lParam);
-        self->window_ = window;
-        self->onInit();
-        return FALSE;  // the focus was placed
-    }
-    auto* self = reinterpret_cast<ClockWindow*>(GetWindowLongPtrW(window, DWLP_USER));
-    return self ? self->handle(message, wParam, lParam) : FALSE;
 }
 
 }  // namespace clockreel

@@ -1,4 +1,4 @@
-#include "clockreel/video_screen.h"
+#include "clockreel/win/video_screen.h"
 
 #include "common/win/dialog_binding.h"
 #include "media/win/media_graph.h"
@@ -8,8 +8,7 @@ namespace clockreel {
 
 bool VideoScreen::create(HINSTANCE instance, HWND clock, VideoWindowListener& listener) {
     listener_ = &listener;
-    window_ = CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_VIDEO_SCREEN), clock,
-                                 &common::win::boundDialogProc<VideoScreen>, reinterpret_cast<LPARAM>(this));
+    window_ = common::win::createModelessDialog(instance, MAKEINTRESOURCEW(IDD_VIDEO_SCREEN), clock, *this);
     if (!window_) return false;
     // Found by its number among the clock's controls, like every other part of the clock.
     SetWindowLongPtrW(window_, GWLP_ID, IDD_VIDEO_SCREEN);

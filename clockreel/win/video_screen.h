@@ -6,7 +6,7 @@
 #pragma once
 
 #include "clockreel/rolling_digits.h"
-#include "clockreel/video_window_listener.h"
+#include "clockreel/win/video_window_listener.h"
 
 #include <windows.h>
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "clockreel/civil_time.h"
-#include "clockreel/video_window_listener.h"
+#include "clockreel/win/video_window_listener.h"
 #include "common/win/gdi_guard.h"
 
 #include <windows.h>

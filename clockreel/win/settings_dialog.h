@@ -3,7 +3,7 @@
 #pragma once
 
 #include "clockreel/alarm_settings.h"
-#include "clockreel/media_player.h"
+#include "clockreel/win/media_player.h"
 
 #include <windows.h>
 
@@ -21,6 +21,8 @@ public:
     // Stops a running test and closes the dialog as Cancel does (an alarm is coming).
     void cancel();
     const AlarmSettings& draft() const { return draft_; }
+    // The dialog's and its pages' messages, from WM_INITDIALOG on.
+    INT_PTR onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // The media test is what the player plays; when its file ends the test is over.
     bool mediaTestRunning() const { return test_ == Test::Media; }
     void mediaTestEnded() { stopTest(); }
@@ -30,8 +32,7 @@ public:
 private:
     enum class Test { None, Sound, Media };
 
-    static INT_PTR CALLBACK dialogProc(HWND, UINT, WPARAM, LPARAM);
-    static INT_PTR CALLBACK pageProc(HWND, UINT, WPARAM, LPARAM);
+    INT_PTR onPageMessage(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
     void onInit();
     void showPage(int index);
     void fillPages();

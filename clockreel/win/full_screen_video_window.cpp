@@ -1,4 +1,4 @@
-#include "clockreel/full_screen_video_window.h"
+#include "clockreel/win/full_screen_video_window.h"
 
 #include "common/win/dialog_binding.h"
 #include "media/win/media_graph.h"
@@ -20,8 +20,7 @@ bool FullScreenVideoWindow::create(HINSTANCE instance, HWND owner, const WallClo
                                    VideoWindowListener& listener) {
     clock_ = &clock;
     listener_ = &listener;
-    window_ = CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_FULL_SCREEN_VIDEO), owner,
-                                 &common::win::boundDialogProc<FullScreenVideoWindow>, reinterpret_cast<LPARAM>(this));
+    window_ = common::win::createModelessDialog(instance, MAKEINTRESOURCEW(IDD_FULL_SCREEN_VIDEO), owner, *this);
     return window_ != nullptr;
 }
 

@@ -4,14 +4,14 @@
 #pragma once
 
 #include "clockreel/alarm_engine.h"
-#include "clockreel/face_pictures.h"
-#include "clockreel/local_clock.h"
-#include "clockreel/full_screen_video_window.h"
-#include "clockreel/media_player.h"
-#include "clockreel/time_display.h"
+#include "clockreel/win/face_pictures.h"
+#include "clockreel/win/local_clock.h"
+#include "clockreel/win/full_screen_video_window.h"
+#include "clockreel/win/media_player.h"
+#include "clockreel/win/time_display.h"
 #include "clockreel/video_arrangement.h"
-#include "clockreel/video_screen.h"
-#include "clockreel/video_window_listener.h"
+#include "clockreel/win/video_screen.h"
+#include "clockreel/win/video_window_listener.h"
 
 #include <windows.h>
 
@@ -27,9 +27,10 @@ public:
     // Creates the window and runs it until the program ends; returns the exit code.
     int run();
 
+    // The clock window's messages, from WM_INITDIALOG on.
+    INT_PTR onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 private:
-    static INT_PTR CALLBACK dialogProc(HWND, UINT, WPARAM, LPARAM);
-    INT_PTR handle(UINT message, WPARAM wParam, LPARAM lParam);
     void onInit();
     void placeControls();
     void onPaint();

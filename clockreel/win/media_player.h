@@ -5,10 +5,10 @@
 // them to the clock; the clock reads them with takeEvents() and decides with reactToGraphEvents().
 #pragma once
 
-#include "clockreel/full_screen_video_window.h"
+#include "clockreel/win/full_screen_video_window.h"
 #include "clockreel/media_rules.h"
 #include "clockreel/video_arrangement.h"
-#include "clockreel/video_screen.h"
+#include "clockreel/win/video_screen.h"
 #include "media/win/media_graph.h"
 
 #include <windows.h>
