@@ -1,9 +1,9 @@
 #include "clockreel/win/clock_window.h"
 
 #include "clockreel/clock_layout.h"
+#include "clockreel/settings_draft.h"
 #include "clockreel/win/reminder_dialog.h"
 #include "clockreel/win/settings_dialog.h"
-#include "clockreel/settings_draft.h"
 #include "clockreel/win/startup_shortcut.h"
 #include "common/file_io.h"
 #include "common/win/bitmap.h"

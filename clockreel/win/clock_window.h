@@ -4,12 +4,12 @@
 #pragma once
 
 #include "clockreel/alarm_engine.h"
+#include "clockreel/video_arrangement.h"
 #include "clockreel/win/face_pictures.h"
-#include "clockreel/win/local_clock.h"
 #include "clockreel/win/full_screen_video_window.h"
+#include "clockreel/win/local_clock.h"
 #include "clockreel/win/media_player.h"
 #include "clockreel/win/time_display.h"
-#include "clockreel/video_arrangement.h"
 #include "clockreel/win/video_screen.h"
 #include "clockreel/win/video_window_listener.h"
 

@@ -5,9 +5,9 @@
 // them to the clock; the clock reads them with takeEvents() and decides with reactToGraphEvents().
 #pragma once
 
-#include "clockreel/win/full_screen_video_window.h"
 #include "clockreel/media_rules.h"
 #include "clockreel/video_arrangement.h"
+#include "clockreel/win/full_screen_video_window.h"
 #include "clockreel/win/video_screen.h"
 #include "media/win/media_graph.h"
 
