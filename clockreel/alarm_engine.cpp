@@ -184,7 +184,7 @@ void AlarmEngine::chooseTimer(int hours, LocalSeconds now) {
     if (!settings_.alarmOn && hours >= 1) toggleStop();
 }
 
-void AlarmEngine::prepareForSettings(LocalSeconds now) {
+void AlarmEngine::stopRinging(LocalSeconds now) {
     stopSounding(now);
     ringing_ = false;
 }

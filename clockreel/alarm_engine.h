@@ -63,8 +63,10 @@ public:
     void chooseTimer(int hours, LocalSeconds now);
     // Stops whatever plays; after a sounding timer alarm the timer is armed again from now.
     void stopSounding(LocalSeconds now);
-    // Before the settings dialog opens: silence and leave the ringing state.
-    void prepareForSettings(LocalSeconds now);
+    // Silence and leave the ringing state: a video window closed by the user.
+    void stopRinging(LocalSeconds now);
+    // Before the settings dialog opens: the same.
+    void prepareForSettings(LocalSeconds now) { stopRinging(now); }
     // After the settings dialog's OK wrote its values back.
     void settingsChanged();
 

@@ -31,6 +31,13 @@ inline constexpr DialogRect kVideoStop{17, 119, 38, 12};
 inline constexpr DialogRect kFullScreen{60, 119, 42, 12};
 inline constexpr DialogRect kTimeDisplay{24, 38, 71, 18};
 
+// Pixel places while a video plays in the clock: the small screen over the face's window, the
+// picture within it (wider than the screen, so its sides are cut by the screen's outline), and the
+// time display moved below the screen.
+inline constexpr PixelRect kVideoScreen{23, 24, 23 + 131, 24 + 132};
+inline constexpr PixelRect kVideoInScreen{-22, 0, -22 + 175, 132};
+inline constexpr PixelRect kTimeDisplayBelowVideo{52, 215, 52 + 74, 215 + 23};
+
 // A spinner beside its field is this many pixels wide, so two digits still fit the field.
 inline constexpr int kSpinnerWidth = 11;
 

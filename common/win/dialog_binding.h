@@ -27,6 +27,14 @@ INT_PTR runModalDialog(HINSTANCE instance, const wchar_t* resource, HWND owner, 
     return DialogBoxParamW(instance, resource, owner, &boundDialogProc<Dialog>, reinterpret_cast<LPARAM>(&dialog));
 }
 
+// Creates the modeless dialog of the template `resource`, bound the same way; a child of parent
+// when the template has WS_CHILD, else owned by it. Returns the dialog, or null when it could not
+// be made.
+template <class Dialog>
+HWND createModelessDialog(HINSTANCE instance, const wchar_t* resource, HWND parent, Dialog& dialog) {
+    return CreateDialogParamW(instance, resource, parent, &boundDialogProc<Dialog>, reinterpret_cast<LPARAM>(&dialog));
+}
+
 // Moves a window to the middle of the screen without changing its size.
 void centreOnScreen(HWND window);
 

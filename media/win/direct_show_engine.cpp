@@ -47,7 +47,11 @@ public:
         if (FAILED(CoCreateInstance(CLSID_FilterGraph, nullptr, CLSCTX_INPROC_SERVER, IID_IGraphBuilder,
                                     reinterpret_cast<void**>(graph_.out()))))
             return false;
+        // Offered to the graph before it renders, so a video is drawn by it (see addPlainVideoRenderer).
+        Com<IBaseFilter> renderer;
+        addPlainVideoRenderer(renderer);
         if (FAILED(graph_->RenderFile(path.c_str(), nullptr))) return false;
+        if (renderer && !inputConnected(renderer.get())) graph_->RemoveFilter(renderer.get());
         graph_->QueryInterface(IID_IMediaControl, reinterpret_cast<void**>(control_.out()));
         graph_->QueryInterface(IID_IMediaEventEx, reinterpret_cast<void**>(events_.out()));
         graph_->QueryInterface(IID_IMediaSeeking, reinterpret_cast<void**>(seeking_.out()));
@@ -126,6 +130,35 @@ public:
     bool setFullScreen(bool on) override { return video_ && SUCCEEDED(video_->put_FullScreenMode(on ? OATRUE : OAFALSE)); }
 
 private:
+    // The plain video renderer draws each frame with GDI into its window. The graph's default
+    // renderer draws through Direct3D, which under Wine shows nothing once its window is made the
+    // child of another (the clock's small screen, the whole-screen window).
+    void addPlainVideoRenderer(Com<IBaseFilter>& renderer) {
+        if (FAILED(CoCreateInstance(CLSID_VideoRenderer, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter,
+                                    reinterpret_cast<void**>(renderer.out()))))
+            return;
+        if (FAILED(graph_->AddFilter(renderer.get(), L"Video Renderer"))) renderer.reset();
+    }
+
+    // True when a filter's first input pin is connected.
+    static bool inputConnected(IBaseFilter* filter) {
+        Com<IEnumPins> pins;
+        if (FAILED(filter->EnumPins(pins.out()))) return false;
+        IPin* pin = nullptr;
+        bool connected = false;
+        while (!connected && pins->Next(1, &pin, nullptr) == S_OK) {
+            PIN_DIRECTION direction{};
+            IPin* peer = nullptr;
+            if (SUCCEEDED(pin->QueryDirection(&direction)) && direction == PINDIR_INPUT &&
+                SUCCEEDED(pin->ConnectedTo(&peer))) {
+                connected = true;
+                peer->Release();
+            }
+            pin->Release();
+        }
+        return connected;
+    }
+
     // Released in reverse order: the interfaces before the graph that owns them.
     Com<IGraphBuilder> graph_;
     Com<IMediaControl> control_;

@@ -5,11 +5,13 @@
 
 #define IDD_CLOCK 102
 #define IDD_SETTINGS 129
+#define IDD_VIDEO_SCREEN 131
 #define IDD_REMINDER 134
 #define IDD_PAGE_SOUND 143
 #define IDD_PAGE_TIMER 144
 #define IDD_PAGE_DAILY 145
 #define IDD_PAGE_STARTUP 146
+#define IDD_FULL_SCREEN_VIDEO 155
 
 // ClockWindow
 #define IDC_HOUR 1003
@@ -27,6 +29,9 @@
 #define IDC_VIDEO_STOP 1001
 #define IDC_FULL_SCREEN 1007
 #define IDC_TIME_DISPLAY 1048
+
+// FullScreenVideoWindow
+#define IDC_FULL_SCREEN_TIME 1049
 
 // Timer menu
 #define IDR_TIMER_MENU 3009

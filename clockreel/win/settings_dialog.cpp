@@ -1,9 +1,10 @@
-#include "clockreel/settings_dialog.h"
+#include "clockreel/win/settings_dialog.h"
 
 #include "clockreel/settings_draft.h"
-#include "clockreel/win_text.h"
+#include "common/win/dialog_binding.h"
 #include "common/win/file_dialog.h"
 #include "common/win/help_opener.h"
+#include "common/win/wide_text.h"
 #include "common/windows_path.h"
 #include "resources/clockreel/clockreel_resource.h"
 
@@ -15,6 +16,9 @@
 #include <cwchar>
 
 namespace clockreel {
+
+using common::win::narrowAnsi;
+using common::win::widenAnsi;
 
 namespace {
 
@@ -38,12 +42,11 @@ void setSpinRange(HWND page, int id, int low, int high) {
 }  // namespace
 
 SettingsDialog::SettingsDialog(HINSTANCE instance, const AlarmSettings& current, std::wstring folder,
-                               MediaAlarm& media)
+                               MediaPlayer& media)
     : instance_(instance), draft_(current), folder_(std::move(folder)), media_(media) {}
 
 bool SettingsDialog::run(HWND owner) {
-    return DialogBoxParamW(instance_, MAKEINTRESOURCEW(IDD_SETTINGS), owner, dialogProc,
-                           reinterpret_cast<LPARAM>(this)) == IDOK;
+    return common::win::runModalDialog(instance_, MAKEINTRESOURCEW(IDD_SETTINGS), owner, *this) == IDOK;
 }
 
 void SettingsDialog::cancel() {
@@ -67,8 +70,7 @@ void SettingsDialog::onInit() {
     SendMessageW(tabs_, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&itemRect));
     GetClientRect(tabs_, &client);
     for (int i = 0; i < 4; ++i) {
-        pages_[i] = CreateDialogParamW(instance_, MAKEINTRESOURCEW(kPageTemplates[i]), tabs_, pageProc,
-                                       reinterpret_cast<LPARAM>(this));
+        pages_[i] = common::win::createModelessDialog(instance_, MAKEINTRESOURCEW(kPageTemplates[i]), tabs_, *this);
         SetWindowPos(pages_[i], HWND_TOP, itemRect.left, itemRect.bottom + 1, client.right - itemRect.left - 1,
                      client.bottom - itemRect.bottom - 2, SWP_NOACTIVATE);
     }
@@ -88,7 +90,7 @@ void SettingsDialog::fillPages() {
     for (const wchar_t* name : kSounds)
         SendDlgItemMessageW(sound, IDC_SOUND_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
     const LRESULT found = SendDlgItemMessageW(sound, IDC_SOUND_LIST, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                              reinterpret_cast<LPARAM>(widen(draft_.soundName).c_str()));
+                                              reinterpret_cast<LPARAM>(widenAnsi(draft_.soundName).c_str()));
     SendDlgItemMessageW(sound, IDC_SOUND_LIST, LB_SETCURSEL, found == LB_ERR ? 0 : static_cast<WPARAM>(found), 0);
     updateMediaCaption();
     CheckDlgButton(sound, IDC_FULL_SCREEN_VIDEO, draft_.fullScreenVideo ? BST_CHECKED : BST_UNCHECKED);
@@ -124,12 +126,12 @@ void SettingsDialog::showDay() {
     setNumber(daily, IDC_DAY_HOUR, t.hour);
     setNumber(daily, IDC_DAY_MINUTE, t.minute);
     setNumber(daily, IDC_DAY_SECOND, t.second);
-    SetDlgItemTextW(daily, IDC_SAME_TIME, widen(sameTimeButtonCaption(selectedDay_)).c_str());
+    SetDlgItemTextW(daily, IDC_SAME_TIME, widenAnsi(sameTimeButtonCaption(selectedDay_)).c_str());
     filling_ = false;
 }
 
 void SettingsDialog::updateMediaCaption() {
-    const std::wstring name = common::fileNameOf(widen(draft_.mediaPath));
+    const std::wstring name = common::fileNameOf(widenAnsi(draft_.mediaPath));
     SetDlgItemTextW(pages_[0], IDC_KIND_MEDIA, (L"Media: " + name).c_str());
 }
 
@@ -158,7 +160,7 @@ void SettingsDialog::onPageCommand(HWND page, int id, int code) {
     case IDC_SOUND_LIST:
         if (code == LBN_SELCHANGE) {
             const LRESULT at = SendDlgItemMessageW(page, IDC_SOUND_LIST, LB_GETCURSEL, 0, 0);
-            if (at >= 0 && at < 3) draft_.soundName = narrow(kSounds[static_cast<std::size_t>(at)]);
+            if (at >= 0 && at < 3) draft_.soundName = narrowAnsi(kSounds[static_cast<std::size_t>(at)]).value_or(std::string());
             if (test_ == Test::Sound) {
                 stopTest();
                 toggleSoundTest();
@@ -192,7 +194,7 @@ void SettingsDialog::toggleSoundTest() {
         return;
     }
     stopTest();
-    const std::wstring path = common::joinPath(folder_, widen(draft_.soundName));
+    const std::wstring path = common::joinPath(folder_, widenAnsi(draft_.soundName));
     PlaySoundW(path.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_LOOP);
     test_ = Test::Sound;
     SetDlgItemTextW(pages_[0], IDC_SOUND_TEST, L"STOP");
@@ -204,8 +206,14 @@ void SettingsDialog::toggleMediaTest() {
         return;
     }
     stopTest();
-    const std::wstring path = widen(draft_.mediaPath);
+    const std::wstring path = widenAnsi(draft_.mediaPath);
     if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return;  // nothing to test
+    if (isVideoFile(draft_.mediaPath)) {
+        // A video is tested in the clock, where it plays: the page's settings are taken as by OK.
+        videoTestChosen_ = true;
+        close(IDOK);
+        return;
+    }
     if (!media_.play(path, draft_.fullScreenVideo)) return;  // the clock says "Cannot render file"
     test_ = Test::Media;
     SetDlgItemTextW(pages_[0], IDC_MEDIA_TEST, L"STOP");
@@ -223,7 +231,7 @@ void SettingsDialog::stopTest() {
 
 void SettingsDialog::chooseMediaFile() {
     wchar_t file[260] = {};
-    const std::wstring current = widen(draft_.mediaPath);
+    const std::wstring current = widenAnsi(draft_.mediaPath);
     wcsncpy(file, current.c_str(), 259);
     OPENFILENAMEW dialog = common::win::fileDialogRecord(
         dialog_,
@@ -231,7 +239,7 @@ void SettingsDialog::chooseMediaFile() {
         L"*.MP3;*.MPEG;*.WAV;*.WMA;*MID;*.AVI;*.MPG\0",
         file, std::wstring(), OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY);
     if (!GetOpenFileNameW(&dialog)) return;
-    draft_.mediaPath = narrow(file).substr(0, kMediaPathMax);
+    draft_.mediaPath = narrowAnsi(file).value_or(std::string()).substr(0, kMediaPathMax);
     updateMediaCaption();
     if (test_ == Test::Media) {
         stopTest();
@@ -239,49 +247,39 @@ void SettingsDialog::chooseMediaFile() {
     }
 }
 
-INT_PTR CALLBACK SettingsDialog::dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        auto* self = reinterpret_cast<SettingsDialog*>(lParam);
-        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        self->dialog_ = dialog;
-        self->onInit();
-        return FALSE;  // the focus was given to the tabs
-    }
-    auto* self = reinterpret_cast<SettingsDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
-    if (!self) return FALSE;
+INT_PTR SettingsDialog::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // The pages are bound to the dialog too, and made once the dialog has its window.
+    if (dialog_ && window != dialog_) return onPageMessage(window, message, wParam, lParam);
     switch (message) {
+    case WM_INITDIALOG:
+        dialog_ = window;
+        onInit();
+        return FALSE;  // the focus was given to the tabs
     case WM_NOTIFY: {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
         if (header->idFrom == IDC_SETTINGS_TABS && header->code == TCN_SELCHANGE)
-            self->showPage(static_cast<int>(SendMessageW(self->tabs_, TCM_GETCURSEL, 0, 0)));
+            showPage(static_cast<int>(SendMessageW(tabs_, TCM_GETCURSEL, 0, 0)));
         return TRUE;
     }
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
-        case IDOK: self->close(IDOK); return TRUE;
-        case IDCANCEL: self->close(IDCANCEL); return TRUE;
-        case IDHELP: common::win::openHelp(dialog, L"clockreel.HLP"); return TRUE;
+        case IDOK: close(IDOK); return TRUE;
+        case IDCANCEL: close(IDCANCEL); return TRUE;
+        case IDHELP: common::win::openHelp(window, L"clockreel.HLP"); return TRUE;
         default: return FALSE;
         }
     case WM_DESTROY:
-        self->dialog_ = nullptr;
+        dialog_ = nullptr;
         return FALSE;
     default:
         return FALSE;
     }
 }
 
-INT_PTR CALLBACK SettingsDialog::pageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(page, DWLP_USER, lParam);
-        return FALSE;
-    }
-    auto* self = reinterpret_cast<SettingsDialog*>(GetWindowLongPtrW(page, DWLP_USER));
-    if (self && message == WM_COMMAND) {
-        self->onPageCommand(page, LOWORD(wParam), HIWORD(wParam));
-        return TRUE;
-    }
-    return FALSE;
+INT_PTR SettingsDialog::onPageMessage(HWND page, UINT message, WPARAM wParam, LPARAM) {
+    if (message != WM_COMMAND) return FALSE;
+    onPageCommand(page, LOWORD(wParam), HIWORD(wParam));
+    return TRUE;
 }
 
 }  // namespace clockreel

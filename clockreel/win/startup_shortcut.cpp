@@ -1,4 +1,4 @@
-#include "clockreel/startup_shortcut.h"
+#include "clockreel/win/startup_shortcut.h"
 
 #include "common/windows_path.h"
 

@@ -1,4 +1,4 @@
-#include "clockreel/local_clock.h"
+#include "clockreel/win/local_clock.h"
 
 #include <windows.h>
 

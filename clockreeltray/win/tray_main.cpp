@@ -5,7 +5,7 @@
 // The message loop waits alertably, so the wake-up timer's completion routine runs on this thread
 // between messages; the companion stays responsive while a wake-up is pending.
 #include "clockreel/alarm_settings.h"
-#include "clockreel/local_clock.h"
+#include "clockreel/win/local_clock.h"
 #include "clockreeltray/tray_logic.h"
 #include "common/file_io.h"
 #include "common/win/folders.h"

@@ -1,16 +1,18 @@
-#include "clockreel/clock_window.h"
+#include "clockreel/win/clock_window.h"
 
 #include "clockreel/clock_layout.h"
-#include "clockreel/reminder_dialog.h"
-#include "clockreel/settings_dialog.h"
 #include "clockreel/settings_draft.h"
-#include "clockreel/startup_shortcut.h"
-#include "clockreel/win_text.h"
+#include "clockreel/win/reminder_dialog.h"
+#include "clockreel/win/settings_dialog.h"
+#include "clockreel/win/startup_shortcut.h"
 #include "common/file_io.h"
 #include "common/win/bitmap.h"
+#include "common/win/dialog_binding.h"
 #include "common/win/folders.h"
 #include "common/win/gdi_guard.h"
 #include "common/win/process_start.h"
+#include "common/win/wide_text.h"
+#include "common/win/window_text.h"
 #include "common/windows_path.h"
 #include "resources/clockreel/clockreel_resource.h"
 
@@ -22,6 +24,10 @@
 #include <utility>
 
 namespace clockreel {
+
+using common::win::narrowAnsi;
+using common::win::widenAnsi;
+using common::win::windowText;
 
 namespace {
 
@@ -54,12 +60,6 @@ const ButtonLook* lookOf(int id) {
     for (const ButtonLook& look : kButtons)
         if (look.id == id) return &look;
     return nullptr;
-}
-
-std::wstring windowText(HWND window) {
-    wchar_t text[256] = {};
-    GetWindowTextW(window, text, 256);
-    return text;
 }
 
 void setTextIfChanged(HWND control, const std::wstring& text) {
@@ -112,8 +112,7 @@ ClockWindow::ClockWindow(HINSTANCE instance, StartMode mode) : instance_(instanc
 std::wstring ClockWindow::inFolder(const std::wstring& name) const { return common::joinPath(folder_, name); }
 
 int ClockWindow::run() {
-    window_ = CreateDialogParamW(instance_, MAKEINTRESOURCEW(IDD_CLOCK), nullptr, dialogProc,
-                                 reinterpret_cast<LPARAM>(this));
+    window_ = common::win::createModelessDialog(instance_, MAKEINTRESOURCEW(IDD_CLOCK), nullptr, *this);
     if (!window_) return 1;
     if (quitAtStart_) {
         quit();
@@ -139,15 +138,20 @@ int ClockWindow::run() {
 
 bool ClockWindow::handleKey(const MSG& message) {
     if (message.message != WM_KEYDOWN || !window_) return false;
-    if (message.hwnd != window_ && !IsChild(window_, message.hwnd)) return false;
-    const LocalSeconds now = clock_.now();
+    if (message.wParam != VK_SPACE && message.wParam != VK_ESCAPE) return false;
+    const auto within = [&](HWND top) { return top && (message.hwnd == top || IsChild(top, message.hwnd)); };
+    // The whole-screen video's own keys and those its video drains to it count as the clock's.
+    const bool overVideo = within(fullScreenVideo_.window());
+    if (!within(window_) && !overVideo) return false;
+    // A key from the renderer's full screen brings the video back into the clock first.
+    media_.leaveFullScreen();
     if (message.wParam == VK_SPACE) {
-        engine_.snooze(now);
-    } else if (message.wParam == VK_ESCAPE) {
+        engine_.snooze(clock_.now());
+    } else if (videoTest_ || overVideo) {
+        closeVideo();  // Escape closes a video window as its "Stop" button or close box does
+    } else {
         engine_.toggleStop();
         InvalidateRect(display_.window(), nullptr, FALSE);
-    } else {
-        return false;
     }
     syncView();
     return true;
@@ -181,7 +185,9 @@ void ClockWindow::placeControls() {
 
 void ClockWindow::onInit() {
     SetWindowTextW(window_, L"clockreel");  // no caption; the title names the taskbar button
-    media_.attach(window_);
+    videoScreen_.create(instance_, window_, *this);
+    fullScreenVideo_.create(instance_, window_, clock_, *this);
+    media_.attach(window_, videoScreen_, fullScreenVideo_);
     placeControls();
     icon_ = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_CLOCKREEL), IMAGE_ICON, 0, 0,
                                           LR_DEFAULTSIZE | LR_SHARED));
@@ -224,6 +230,7 @@ void ClockWindow::onInit() {
     display_.start();
     chooseAlarmAtStart();
     loadRegions();
+    videoScreen_.setOutline(screenRegion_.get());
     syncView();
     SetFocus(GetDlgItem(window_, IDC_STOP_ALARM));
 }
@@ -231,7 +238,7 @@ void ClockWindow::onInit() {
 void ClockWindow::loadSettings() {
     wchar_t windows[MAX_PATH] = {};
     GetWindowsDirectoryW(windows, MAX_PATH);
-    settings_ = defaultAlarmSettings(narrow(windows));
+    settings_ = defaultAlarmSettings(narrowAnsi(windows).value_or(std::string()));
     const std::wstring path = inFolder(L"alarm.cfg");
     if (const auto bytes = common::readFileBytes(path, kSettingsMaxBytes)) {
         readAlarmCfg(std::string(bytes->begin(), bytes->end()), settings_);
@@ -299,13 +306,13 @@ void ClockWindow::createShortcutIfCompanion() {
 
 void ClockWindow::syncView() {
     if (!window_) return;
-    setTextIfChanged(GetDlgItem(window_, IDC_STOP_ALARM), widen(engine_.stopCaption()));
-    setTextIfChanged(GetDlgItem(window_, IDC_SNOOZE), widen(engine_.snoozeCaption()));
-    setTextIfChanged(GetDlgItem(window_, IDC_TIMER), widen(engine_.timerCaption()));
+    setTextIfChanged(GetDlgItem(window_, IDC_STOP_ALARM), widenAnsi(engine_.stopCaption()));
+    setTextIfChanged(GetDlgItem(window_, IDC_SNOOZE), widenAnsi(engine_.snoozeCaption()));
+    setTextIfChanged(GetDlgItem(window_, IDC_TIMER), widenAnsi(engine_.timerCaption()));
     HWND snooze = GetDlgItem(window_, IDC_SNOOZE);
     const bool visible = IsWindowVisible(snooze) != FALSE;
     if (visible != engine_.snoozeVisible()) ShowWindow(snooze, engine_.snoozeVisible() ? SW_SHOWNA : SW_HIDE);
-    display_.setAlarmColours(engine_.ringing());
+    display_.setAlarmColours(engine_.ringing() && media_.view() == VideoView::None);
     if (!(engine_.armed() == shownArmed_)) writeFields();
 }
 
@@ -333,15 +340,25 @@ void ClockWindow::fieldEdited(int id, bool leaving) {
     if (leaving) writeFields();
 }
 
+bool ClockWindow::mediaTestRunning() const {
+    return videoTest_ || (settingsDialog_ && settingsDialog_->mediaTestRunning());
+}
+
 void ClockWindow::onGraphEvent() {
     if (!media_.playing()) return;
-    const bool testing = settingsDialog_ && settingsDialog_->mediaTestRunning();
     const GraphReaction reaction =
-        reactToGraphEvents(media_.takeEvents(), {media_.isVideo(), media_.fullScreen(), testing});
+        reactToGraphEvents(media_.takeEvents(), {media_.isVideo(), media_.fullScreen(), mediaTestRunning()});
     if (reaction.leaveFullScreen) media_.leaveFullScreen();
-    if (reaction.stop) media_.stop();
+    if (reaction.stop) {
+        media_.stop();
+        arrangeForVideo();
+    }
     if (reaction.reenterFullScreen) media_.reenterFullScreen();
-    if (reaction.stopSettingsTest && settingsDialog_) settingsDialog_->mediaTestEnded();
+    // A test that ends, or fails, is over; the alarm's file plays again.
+    if (reaction.stopSettingsTest || (reaction.stop && mediaTestRunning())) {
+        if (settingsDialog_) settingsDialog_->mediaTestEnded();
+        if (videoTest_) endVideoTest();
+    }
     if (reaction.restartAlarm) engine_.mediaFinished(clock_.now());
     if (reaction.redraw) {
         syncView();
@@ -422,7 +439,7 @@ void ClockWindow::onDrawItem(const DRAWITEMSTRUCT& item) {
     }
     common::win::Selection useFont(item.hDC, font.get());
     SetBkMode(item.hDC, TRANSPARENT);
-    const bool armedRed = look->id == IDC_STOP_ALARM && caption == widen(kCaptionAlarmOn);
+    const bool armedRed = look->id == IDC_STOP_ALARM && caption == widenAnsi(kCaptionAlarmOn);
     SetTextColor(item.hDC, armedRed ? RGB(128, 20, 13) : RGB(20, 20, 13));
     RECT box = item.rcItem;
     box.top += pressed ? look->captionTopPressed : look->captionTop;
@@ -445,6 +462,8 @@ void ClockWindow::onCommand(int id, int code) {
     case IDC_SNOOZE: engine_.snooze(now); break;
     case IDC_SETTINGS: openSettings(); break;
     case IDC_TIMER: openTimerMenu(); break;
+    case IDC_VIDEO_STOP: closeVideo(); return;
+    case IDC_FULL_SCREEN: media_.toggleFullScreen(); return;
     case IDC_CLOSE_MARK: closeWithReminder(); return;
     case IDC_MINIMIZE_MARK: ShowWindow(window_, SW_MINIMIZE); return;
     default:
@@ -471,6 +490,7 @@ void ClockWindow::openTimerMenu() {
 }
 
 void ClockWindow::openSettings() {
+    if (videoTest_) endVideoTest();
     engine_.prepareForSettings(clock_.now());
     syncView();
     SettingsDialog dialog(instance_, settings_, folder_, media_);
@@ -484,7 +504,57 @@ void ClockWindow::openSettings() {
         if (commit.removeCompanion) broadcast(removeFromTrayMessage_, 0);
         if (commit.createShortcut) createShortcutIfCompanion();
         if (commit.deleteShortcut) deleteStartupShortcut();
+        if (dialog.videoTestChosen()) startVideoTest(settings_.mediaPath, settings_.fullScreenVideo);
     }
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+void ClockWindow::startVideoTest(const std::string& path, bool fullScreen) {
+    videoTest_ = media_.play(widenAnsi(path), fullScreen);
+    arrangeForVideo();
+    syncView();
+}
+
+void ClockWindow::endVideoTest() {
+    videoTest_ = false;
+    media_.stop();
+    arrangeForVideo();
+    syncView();
+}
+
+void ClockWindow::closeVideo() {
+    if (videoTest_) {
+        endVideoTest();
+        return;
+    }
+    engine_.stopRinging(clock_.now());
+    media_.stop();
+    arrangeForVideo();
+    syncView();
+}
+
+void ClockWindow::arrangeForVideo() {
+    const ClockArrangement a = arrangeClock(media_.view(), videoTest_);
+    if (a == arranged_) return;
+    const auto show = [this](int id, bool visible) { ShowWindow(GetDlgItem(window_, id), visible ? SW_SHOWNA : SW_HIDE); };
+    const auto place = [this](int id, const PixelRect& r) {
+        MoveWindow(GetDlgItem(window_, id), r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    };
+    for (const auto& [field, spinner] : kFieldSpinners) {
+        show(field, a.alarmFieldsVisible);
+        show(spinner, a.alarmFieldsVisible);
+    }
+    show(IDC_SETTINGS, a.settingsAndTimerVisible);
+    show(IDC_TIMER, a.settingsAndTimerVisible);
+    place(IDC_STOP_ALARM, a.stopAlarm);
+    show(IDC_STOP_ALARM, a.stopAlarmVisible);
+    show(IDC_VIDEO_STOP, a.videoStopVisible);
+    show(IDC_FULL_SCREEN, a.fullScreenButtonVisible);
+    if (!(a.timeDisplay == arranged_.timeDisplay)) {
+        place(IDC_TIME_DISPLAY, a.timeDisplay);
+        display_.start();  // its cells follow its new size
+    }
+    arranged_ = a;
     InvalidateRect(window_, nullptr, FALSE);
 }
 
@@ -494,7 +564,7 @@ void ClockWindow::closeWithReminder() {
         quit();
         return;
     }
-    switch (showReminder(instance_, window_, widen(reminder->text))) {
+    switch (showReminder(instance_, window_, widenAnsi(reminder->text))) {
     case ReminderChoice::Ok:
         writeNote(reminder->note);
         broadcast(changeAlarmTimeMessage_, 0);
@@ -526,30 +596,51 @@ void ClockWindow::onDestroy() {
 }
 
 void ClockWindow::playSoundLoop(const std::string& fileName) {
-    PlaySoundW(inFolder(widen(fileName)).c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_LOOP);
+    PlaySoundW(inFolder(widenAnsi(fileName)).c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_LOOP);
 }
 
 void ClockWindow::stopSound() { PlaySoundW(nullptr, nullptr, 0); }
 
-bool ClockWindow::playMedia(const std::string& path, bool fullScreen) { return media_.play(widen(path), fullScreen); }
+bool ClockWindow::playMedia(const std::string& path, bool fullScreen) {
+    const bool playing = media_.play(widenAnsi(path), fullScreen);
+    arrangeForVideo();
+    return playing;
+}
 
-void ClockWindow::stopMedia() { media_.stop(); }
+void ClockWindow::stopMedia() {
+    media_.stop();
+    arrangeForVideo();
+}
 
 void ClockWindow::cancelSettingsDialog() {
     if (settingsDialog_) settingsDialog_->cancel();
+    if (videoTest_) endVideoTest();
 }
+
+void ClockWindow::graphEventArrived() { onGraphEvent(); }
+
+void ClockWindow::videoWindowClosed() { closeVideo(); }
+
+void ClockWindow::videoScreenResized(int width, int height) { media_.fitVideo(width, height); }
+
 
 void ClockWindow::showClockWindow() {
     if (IsIconic(window_)) ShowWindow(window_, SW_RESTORE);
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
     InvalidateRect(window_, nullptr, FALSE);
+    // A video over the whole screen stays in front of the clock it belongs to.
+    if (media_.view() == VideoView::FullScreenWindow) fullScreenVideo_.bringToFront();
 }
 
 void ClockWindow::reportMediaFailure() { PostMessageW(window_, kMediaFailedMessage, 0, 0); }
 
-INT_PTR ClockWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR ClockWindow::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_INITDIALOG:
+        window_ = window;
+        onInit();
+        return FALSE;  // the focus was placed
     case WM_PAINT:
         onPaint();
         return TRUE;
@@ -603,9 +694,6 @@ INT_PTR ClockWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (std::exchange(mediaFailurePending_, false))
             MessageBoxW(window_, L"Sorry, cannot open media file", L"clockreel", MB_OK | MB_ICONEXCLAMATION);
         return TRUE;
-    case media::win::kGraphEventMessage:
-        onGraphEvent();
-        return TRUE;
     case WM_KEYDOWN:
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
@@ -619,18 +707,6 @@ INT_PTR ClockWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         return FALSE;
     }
-}
-
-INT_PTR CALLBACK ClockWindow::dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        auto* self = reinterpret_cast<ClockWindow*>(lParam);
-        SetWindowLongPtrW(window, DWLP_USER, lParam);
-        self->window_ = window;
-        self->onInit();
-        return FALSE;  // the focus was placed
-    }
-    auto* self = reinterpret_cast<ClockWindow*>(GetWindowLongPtrW(window, DWLP_USER));
-    return self ? self->handle(message, wParam, lParam) : FALSE;
 }
 
 }  // namespace clockreel

@@ -1,4 +1,4 @@
-#include "clockreel/reminder_dialog.h"
+#include "clockreel/win/reminder_dialog.h"
 
 #include "resources/clockreel/clockreel_resource.h"
 

@@ -1,4 +1,4 @@
-#include "clockreel/face_pictures.h"
+#include "clockreel/win/face_pictures.h"
 
 #include "clockreel/face_files.h"
 #include "common/file_io.h"

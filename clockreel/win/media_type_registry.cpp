@@ -1,4 +1,4 @@
-#include "clockreel/media_type_registry.h"
+#include "clockreel/win/media_type_registry.h"
 
 #include <windows.h>
 

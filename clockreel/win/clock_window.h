@@ -4,10 +4,14 @@
 #pragma once
 
 #include "clockreel/alarm_engine.h"
-#include "clockreel/face_pictures.h"
-#include "clockreel/local_clock.h"
-#include "clockreel/media_alarm.h"
-#include "clockreel/time_display.h"
+#include "clockreel/video_arrangement.h"
+#include "clockreel/win/face_pictures.h"
+#include "clockreel/win/full_screen_video_window.h"
+#include "clockreel/win/local_clock.h"
+#include "clockreel/win/media_player.h"
+#include "clockreel/win/time_display.h"
+#include "clockreel/win/video_screen.h"
+#include "clockreel/win/video_window_listener.h"
 
 #include <windows.h>
 
@@ -17,15 +21,16 @@ namespace clockreel {
 
 class SettingsDialog;
 
-class ClockWindow : private AlarmPorts {
+class ClockWindow : private AlarmPorts, private VideoWindowListener {
 public:
     ClockWindow(HINSTANCE instance, StartMode mode);
     // Creates the window and runs it until the program ends; returns the exit code.
     int run();
 
+    // The clock window's messages, from WM_INITDIALOG on.
+    INT_PTR onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 private:
-    static INT_PTR CALLBACK dialogProc(HWND, UINT, WPARAM, LPARAM);
-    INT_PTR handle(UINT message, WPARAM wParam, LPARAM lParam);
     void onInit();
     void placeControls();
     void onPaint();
@@ -50,6 +55,11 @@ private:
     void startCompanion();
     void createShortcutIfCompanion();
     void quit();
+    void arrangeForVideo();
+    void closeVideo();
+    void startVideoTest(const std::string& path, bool fullScreen);
+    void endVideoTest();
+    bool mediaTestRunning() const;
     std::wstring inFolder(const std::wstring& name) const;
 
     // AlarmPorts
@@ -61,6 +71,11 @@ private:
     void showClockWindow() override;
     void reportMediaFailure() override;
 
+    // VideoWindowListener
+    void graphEventArrived() override;
+    void videoWindowClosed() override;
+    void videoScreenResized(int width, int height) override;
+
     HINSTANCE instance_;
     StartMode mode_;
     HWND window_ = nullptr;
@@ -68,7 +83,11 @@ private:
     LocalClock clock_;
     AlarmSettings settings_;
     AlarmEngine engine_{settings_, *this};
-    MediaAlarm media_;
+    MediaPlayer media_;
+    VideoScreen videoScreen_;
+    FullScreenVideoWindow fullScreenVideo_;
+    ClockArrangement arranged_ = arrangeClock(VideoView::None, false);
+    bool videoTest_ = false;  // the settings dialog's test video plays in the clock
     TimeDisplay display_;
     FacePictures faces_;
     common::win::GdiObject<HRGN> clockRegion_;

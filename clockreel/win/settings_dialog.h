@@ -3,7 +3,7 @@
 #pragma once
 
 #include "clockreel/alarm_settings.h"
-#include "clockreel/media_alarm.h"
+#include "clockreel/win/media_player.h"
 
 #include <windows.h>
 
@@ -14,22 +14,25 @@ namespace clockreel {
 
 class SettingsDialog {
 public:
-    SettingsDialog(HINSTANCE instance, const AlarmSettings& current, std::wstring folder, MediaAlarm& media);
+    SettingsDialog(HINSTANCE instance, const AlarmSettings& current, std::wstring folder, MediaPlayer& media);
 
     // Modal; true when closed by OK, with the values in draft().
     bool run(HWND owner);
     // Stops a running test and closes the dialog as Cancel does (an alarm is coming).
     void cancel();
     const AlarmSettings& draft() const { return draft_; }
+    // The dialog's and its pages' messages, from WM_INITDIALOG on.
+    INT_PTR onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // The media test is what the player plays; when its file ends the test is over.
     bool mediaTestRunning() const { return test_ == Test::Media; }
     void mediaTestEnded() { stopTest(); }
+    // The media test was asked for with a video: the dialog closed as OK, and the clock plays it.
+    bool videoTestChosen() const { return videoTestChosen_; }
 
 private:
     enum class Test { None, Sound, Media };
 
-    static INT_PTR CALLBACK dialogProc(HWND, UINT, WPARAM, LPARAM);
-    static INT_PTR CALLBACK pageProc(HWND, UINT, WPARAM, LPARAM);
+    INT_PTR onPageMessage(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
     void onInit();
     void showPage(int index);
     void fillPages();
@@ -46,13 +49,14 @@ private:
     HINSTANCE instance_;
     AlarmSettings draft_;
     std::wstring folder_;
-    MediaAlarm& media_;
+    MediaPlayer& media_;
     HWND dialog_ = nullptr;
     HWND tabs_ = nullptr;
     std::array<HWND, 4> pages_{};
     int selectedDay_ = 0;
     bool filling_ = false;
     Test test_ = Test::None;
+    bool videoTestChosen_ = false;
 };
 
 }  // namespace clockreel

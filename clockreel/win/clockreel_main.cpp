@@ -1,6 +1,6 @@
 // clockreel: the media alarm clock. One instance at a time; the clock window runs until closed.
-#include "clockreel/clock_window.h"
-#include "clockreel/win_text.h"
+#include "clockreel/win/clock_window.h"
+#include "common/win/wide_text.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -18,7 +18,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     int result = 0;
     {
-        clockreel::ClockWindow clock(instance, clockreel::parseStartMode(clockreel::narrow(commandLine)));
+        clockreel::ClockWindow clock(instance, clockreel::parseStartMode(common::win::narrowAnsi(commandLine).value_or(std::string())));
         result = clock.run();
     }
     if (SUCCEEDED(com)) CoUninitialize();

@@ -1,4 +1,4 @@
-#include "clockreel/time_display.h"
+#include "clockreel/win/time_display.h"
 
 #include "common/win/gdi_guard.h"
 
