@@ -9,7 +9,8 @@
 # tests/fuzz/corpus/<target>/ are only read. An input that makes a target fail is saved in
 # build/fuzz/findings/<target>/: fix the reader and copy the input into the target's seeds, where
 # the g++ build replays it as a ctest, and into the reader's unit tests.
-# Exits non-zero when any target found something.
+# FUZZ_MAX_SECONDS=N stops each target after N seconds even short of its runs (for a busy machine;
+# the report then shows the runs reached). Exits non-zero when any target found something.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -51,7 +52,7 @@ for t in $targets; do
   fi
   start=$(date +%s)
   status=0
-  "$out/tests/fuzz/fuzz_$t" -runs="$runs" -timeout=10 -artifact_prefix="$findings/" -print_final_stats=1 \
+  "$out/tests/fuzz/fuzz_$t" -runs="$runs" -max_total_time="${FUZZ_MAX_SECONDS:-0}" -timeout=10 -artifact_prefix="$findings/" -print_final_stats=1 \
     "$work" "tests/fuzz/corpus/$t" >"$log" 2>&1 || status=$?
   seconds=$(( $(date +%s) - start ))
   [ $brief = 1 ] && rm -rf "$work"
@@ -65,6 +66,7 @@ for t in $targets; do
   corp=$(sed -nE 's/.* corp: ([^ ]+).*/\1/p' <<<"$last")
   if [ $status = 0 ]; then
     finding=none
+    [ "${done_runs:-0}" -lt "$runs" ] && finding="none (stopped at the ${FUZZ_MAX_SECONDS}s limit)"
   else
     failed=1
     what=$(grep -m1 -E 'fuzz check failed|ERROR: (AddressSanitizer|libFuzzer|UndefinedBehaviorSanitizer)|runtime error|ALARM' "$log" || echo "exit status $status")
