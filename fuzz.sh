@@ -4,6 +4,7 @@
 #   ./fuzz.sh TARGET [RUNS]    one target (for example metronome_song), or "all"; RUNS defaults to 1000000
 #   ./fuzz.sh --brief [RUNS]   every target for a short run (3000 by default) from its seeds only, as
 #                              ./test.sh does; nothing is kept and docs/fuzzing.md is not written
+#   ./fuzz.sh --report         only writes docs/fuzzing.md again from the last figures of each target
 # The "fuzz" preset (clang-14 with libFuzzer, ASan and UBSan) is configured and built first. Inputs
 # that reach new code are kept in build/fuzz/corpus/<target>/ for the next run; the seeds in
 # tests/fuzz/corpus/<target>/ are only read. An input that makes a target fail is saved in
@@ -15,14 +16,19 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 brief=0
+report_only=0
 if [ "${1:-}" = --brief ]; then
   brief=1; target=all; runs=${2:-3000}
+elif [ "${1:-}" = --report ]; then
+  report_only=1; target=all; runs=0
 else
   target=${1:-all}; runs=${2:-1000000}
 fi
 
 all_targets() { for f in tests/fuzz/*_fuzz.cpp; do f=${f##*/}; echo "${f%_fuzz.cpp}"; done; }
-if [ "$target" = all ]; then
+if [ $report_only = 1 ]; then
+  targets=""
+elif [ "$target" = all ]; then
   targets=$(all_targets)
 elif [ -f "tests/fuzz/${target}_fuzz.cpp" ]; then
   targets=$target
@@ -31,10 +37,12 @@ else
   exit 2
 fi
 
-[ -f build/fuzz/CMakeCache.txt ] || cmake --preset fuzz >/dev/null
-if ! built=$(cmake --build --preset fuzz 2>&1); then
-  tail -n 40 <<<"$built" >&2
-  exit 1
+if [ $report_only = 0 ]; then
+  [ -f build/fuzz/CMakeCache.txt ] || cmake --preset fuzz >/dev/null
+  if ! built=$(cmake --build --preset fuzz 2>&1); then
+    tail -n 40 <<<"$built" >&2
+    exit 1
+  fi
 fi
 
 out=build/fuzz
@@ -80,6 +88,8 @@ done
 
 [ $brief = 1 ] && exit $failed
 
+[ $report_only = 1 ] && [ -f "$out/results/machine" ] ||
+  echo "$(date -u '+%Y-%m-%d %H:%M UTC') ($(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg))" >"$out/results/machine"
 # docs/fuzzing.md: a row per target, from this run or, for a target not run now, from the last report.
 report=docs/fuzzing.md
 rows=$(for t in $(all_targets); do
@@ -90,7 +100,7 @@ done)
 {
   echo "# Fuzzing the file readers"
   echo
-  echo "Written by \`./fuzz.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC') ($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))."
+  echo "Written by \`./fuzz.sh\`; last target run on $(cat "$out/results/machine")."
   echo "Each target is a libFuzzer program (clang-14, ASan and UBSan) in \`tests/fuzz/\` that calls the reader the"
   echo "programs call and checks more than \"no crash\": every format that is also written is read, written and read"
   echo "again, and must come back the same. Seeds: \`tests/fuzz/corpus/<target>/\`."
@@ -98,6 +108,9 @@ done)
   echo "- runs: inputs tried in the last run of the target; seconds: its wall time on this shared machine."
   echo "- cov / ft: code edges and features (edge counts, comparisons) reached, as libFuzzer counts them."
   echo "- corpus: inputs kept as reaching new code / their total size."
+  echo "- \"stopped at the Ns limit\": the target ran with FUZZ_MAX_SECONDS=N and reached the runs shown in that"
+  echo "  time; on a shared machine the slower targets (hundreds of runs a second under ASan) cannot reach a"
+  echo "  million runs each in a working session."
   echo
   echo "| target | runs | seconds | cov | ft | corpus | findings |"
   echo "|---|---|---|---|---|---|---|"
