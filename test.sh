@@ -19,6 +19,7 @@ packages=(
   libsoundtouch-dev libmp3lame-dev libmpg123-dev dpkg-dev
   sox libsox-fmt-mp3 aubio-tools lame mpg123 id3v2 soundstretch espeak-ng imagemagick liblnk-utils
   fluidsynth fluid-soundfont-gm
+  clang-14 libclang-rt-14-dev
 )
 
 # The 32-bit guest's tools, only for --i386.
@@ -86,5 +87,8 @@ for p in "${test_presets[@]}"; do
   log "Testing $p"
   ctest --preset "$p" || failed=1
 done
+# Every file reader under libFuzzer for a short, fixed number of runs (./fuzz.sh runs them long).
+log "Fuzzing the file readers briefly"
+./fuzz.sh --brief 3000 || failed=1
 [ -d build/win32/dist ] && log "Distribution folder: $root/build/win32/dist"
 exit $failed

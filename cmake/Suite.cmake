@@ -9,11 +9,15 @@
 #   suite_dll(name SOURCES ... DEF file [LIBS ...] [DEST sub])        Windows DLL with a .def, into dist/
 #   suite_dist_files(DEST sub FILES ...)              plain files copied into dist/
 #   suite_wine_test(name SCRIPT file [TIMEOUT s])     whole-program test run by tests/wine/harness.sh
+#   suite_fuzz_target(name SOURCES ... [LIBS ...])    reader fuzz target (native only): a libFuzzer program
+#                                                     with SUITE_FUZZ (clang), else a replay of its corpus
 #
 # SUITE_WINDOWS is true in the MinGW presets; SUITE_WINE_RUNS is true when this machine can run the
 # preset's programs under Wine, so their tests are registered.
 
 option(SUITE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+# The "fuzz" preset: clang with libFuzzer's coverage in every library, for the targets of tests/fuzz.
+option(SUITE_FUZZ "Build the fuzz targets as libFuzzer programs (clang only)" OFF)
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   set(SUITE_WINDOWS TRUE)
@@ -58,6 +62,12 @@ else()
   if(SUITE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
+  endif()
+  if(SUITE_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      message(FATAL_ERROR "SUITE_FUZZ needs clang (the \"fuzz\" preset)")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
   endif()
 endif()
 
@@ -182,4 +192,24 @@ function(suite_wine_test name)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS wine
     ENVIRONMENT "SUITE_BUILD=${CMAKE_BINARY_DIR};SUITE_SOURCE=${CMAKE_SOURCE_DIR};SUITE_ARCH=${CMAKE_SYSTEM_PROCESSOR}")
+endfunction()
+
+# suite_fuzz_target(name SOURCES ... [LIBS ...]): a reader's fuzz target, whose source defines
+# LLVMFuzzerTestOneInput. With SUITE_FUZZ it is a libFuzzer program run by ./fuzz.sh; in the g++
+# build it replays every file of tests/fuzz/corpus/<name> (seeds and kept findings) as a ctest.
+function(suite_fuzz_target name)
+  if(SUITE_WINDOWS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  set(target fuzz_${name})
+  if(SUITE_FUZZ)
+    add_executable(${target} ${A_SOURCES})
+    target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+  else()
+    add_executable(${target} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/fuzz/replay_main.cpp)
+    add_test(NAME fuzz_${name}_corpus COMMAND ${target} ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${name})
+  endif()
+  _suite_common(${target})
+  target_link_libraries(${target} PRIVATE ${A_LIBS})
 endfunction()

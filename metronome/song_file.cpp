@@ -19,6 +19,9 @@ std::variant<Song, SongFileProblem> decodeSongFile(std::span<const std::uint8_t>
                                std::to_string(kMaxParts)};
     Song song;
     song.name = in.text(kSongNameOffset, kSongNameField);
+    // A name that fills its field has lost its terminator: cut it as a part name is cut, to what
+    // the dialog and a save can hold.
+    if (song.name.size() > kMaxSongNameChars) song.name.resize(kMaxSongNameChars);
     for (unsigned i = 0; i < count; ++i) {
         const std::size_t at = 2 + kPartSlotSize * i;
         SongPart part;

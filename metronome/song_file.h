@@ -32,7 +32,8 @@ struct SongFileProblem {
 // The song of a file's first 2458 bytes. A file that is shorter, whose part count is not 1..49,
 // or whose parts have a tempo mode other than fixed or changing, a numerator outside 1..99 or a
 // denominator other than 2, 4, 8, 16 or 32 is refused. Bars of 0 become 1 and tempos are brought
-// into 1..360; names are read up to their terminator or the end of their field.
+// into 1..360; names are read up to their terminator, and a name that fills its field (its
+// terminator lost) is cut to 29 characters for a part, 255 for the song.
 std::variant<Song, SongFileProblem> decodeSongFile(std::span<const std::uint8_t> bytes);
 // The 2458 bytes of a song of at most 49 parts (further parts are not written).
 std::vector<std::uint8_t> encodeSongFile(const Song& song);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -39,6 +40,7 @@ TEST_F(FileIo, FailedWriteKeepsThePreviousFile) {
     fs::create_directory(dir_ / "library.bin.tmp");
     EXPECT_FALSE(common::writeFileAtomically(file, std::vector<std::uint8_t>{1}));
     EXPECT_EQ(common::readFileBytes(file), old);
+    EXPECT_TRUE(fs::is_directory(dir_ / "library.bin.tmp"));  // not the save's to take away
 }
 
 TEST_F(FileIo, ReadRefusesMissingFoldersAndOversizedFiles) {
@@ -51,4 +53,56 @@ TEST_F(FileIo, ReadRefusesMissingFoldersAndOversizedFiles) {
     const fs::path empty = dir_ / "empty.bin";
     std::ofstream(empty, std::ios::binary).close();
     EXPECT_EQ(common::readFileBytes(empty)->size(), 0u);
+}
+
+namespace {
+
+// A save cut off after k bytes: the first k bytes reach the temporary file, then the write fails.
+common::FileWriter failingAfter(std::size_t k) {
+    return [k](const fs::path& temp, std::span<const std::uint8_t> bytes) {
+        common::writeWholeFile(temp, bytes.first(std::min(k, bytes.size())));
+        return false;
+    };
+}
+
+std::vector<fs::path> filesIn(const fs::path& dir) {
+    std::vector<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+    return names;
+}
+
+}  // namespace
+
+TEST_F(FileIo, ASaveCutOffAfterAnyByteKeepsThePreviousFileWholeAndLeavesNoTemporary) {
+    const fs::path file = dir_ / "m.dat";
+    const std::vector<std::uint8_t> previous = {'o', 'l', 'd', ' ', 's', 'e', 't', 't', 'i', 'n', 'g', 's'};
+    std::vector<std::uint8_t> next(40);
+    for (std::size_t i = 0; i < next.size(); ++i) next[i] = static_cast<std::uint8_t>(200 - i);
+    ASSERT_TRUE(common::writeFileAtomically(file, previous));
+    for (std::size_t k = 0; k <= next.size(); ++k) {
+        EXPECT_FALSE(common::writeFileAtomically(file, next, failingAfter(k))) << "cut after " << k << " bytes";
+        EXPECT_EQ(common::readFileBytes(file), previous) << "cut after " << k << " bytes";
+        EXPECT_EQ(filesIn(dir_), std::vector<fs::path>{"m.dat"}) << "cut after " << k << " bytes";
+    }
+    // The same save, not cut off, replaces the file.
+    ASSERT_TRUE(common::writeFileAtomically(file, next));
+    EXPECT_EQ(common::readFileBytes(file), next);
+    EXPECT_EQ(filesIn(dir_), std::vector<fs::path>{"m.dat"});
+}
+
+TEST_F(FileIo, AFirstSaveCutOffLeavesNothingBehind) {
+    const fs::path file = dir_ / "gcf2.dat";
+    for (std::size_t k = 0; k <= 3; ++k) {
+        EXPECT_FALSE(common::writeFileAtomically(file, std::vector<std::uint8_t>{1, 2, 3}, failingAfter(k)));
+        EXPECT_TRUE(filesIn(dir_).empty()) << "cut after " << k << " bytes";
+    }
+}
+
+TEST_F(FileIo, ATemporaryLeftByACrashedSaveIsReplacedByTheNextSave) {
+    const fs::path file = dir_ / "alarm.cfg";
+    std::ofstream(dir_ / "alarm.cfg.tmp", std::ios::binary) << "half a file from a save the power cut off";
+    const std::vector<std::uint8_t> text = {'1', '\r', '\n'};
+    ASSERT_TRUE(common::writeFileAtomically(file, text));
+    EXPECT_EQ(common::readFileBytes(file), text);
+    EXPECT_EQ(filesIn(dir_), std::vector<fs::path>{"alarm.cfg"});
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -161,6 +162,20 @@ TEST(SongFile, RoundTripsTheNewSongAndAFullSong) {
     }
     // 49 parts of up to 65535 bars need a 32-bit bar count.
     EXPECT_EQ(full.totalBars(), 49u * 65535u - 48u * 49u / 2u);
+}
+
+// Found by fuzzing: a song name with no terminator in its 256-byte field was read as 256
+// characters, one more than the dialog and a save hold, so saving the song changed its name.
+TEST(SongFile, ASongNameThatFillsItsFieldIsCutToWhatASaveKeeps) {
+    Bytes bytes = sampleSongBytes();
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(kSongNameOffset), bytes.end(), std::uint8_t{'N'});
+    auto read = decodeSongFile(bytes);
+    ASSERT_TRUE(std::holds_alternative<Song>(read));
+    const Song& song = std::get<Song>(read);
+    EXPECT_EQ(song.name, std::string(kMaxSongNameChars, 'N'));
+    auto again = decodeSongFile(encodeSongFile(song));
+    ASSERT_TRUE(std::holds_alternative<Song>(again));
+    EXPECT_EQ(std::get<Song>(again), song);
 }
 
 TEST(SongFile, DamagedFilesAreRefusedOrClamped) {

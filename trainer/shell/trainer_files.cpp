@@ -31,17 +31,10 @@ bool writeSettingsFile(const TrainerState& state, const fs::path& configPath, co
     return common::writeFileAtomically(inFolder(state, kSettingsFile), bytes);
 }
 
-// au31.cfg: the whole file is the path, with no terminator or line end. A text that does not fit
-// the 260-byte path buffer, or cannot be read as a path, is not used.
 std::optional<fs::path> readSettingsFile(const TrainerState& state, const PathTextCodec& codec) {
     auto bytes = common::readFileBytes(inFolder(state, kSettingsFile), 4096);
-    if (!bytes || bytes->empty() || bytes->size() > kMaxPathBytes) return std::nullopt;
-    std::string text(bytes->begin(), bytes->end());
-    // An editor may have added a line end or a terminator; the path itself never holds one.
-    auto end = text.find_first_of(std::string_view("\0\r\n", 3));
-    if (end != std::string::npos) text.resize(end);
-    if (text.empty()) return std::nullopt;
-    return codec.toPath(text);
+    if (!bytes) return std::nullopt;
+    return settingsFilePath(*bytes, codec);
 }
 
 // A library file that exists is only ever read: one that cannot be read, or is damaged, is left as
@@ -122,6 +115,18 @@ bool endsWithC31(const std::string& text) {
 }
 
 }  // namespace
+
+// au31.cfg: the whole file is the path, with no terminator or line end. A text that does not fit
+// the 260-byte path buffer, or cannot be read as a path, is not used.
+std::optional<fs::path> settingsFilePath(std::span<const std::uint8_t> bytes, const PathTextCodec& codec) {
+    if (bytes.empty() || bytes.size() > kMaxPathBytes) return std::nullopt;
+    std::string text(bytes.begin(), bytes.end());
+    // An editor may have added a line end or a terminator; the path itself never holds one.
+    auto end = text.find_first_of(std::string_view("\0\r\n", 3));
+    if (end != std::string::npos) text.resize(end);
+    if (text.empty()) return std::nullopt;
+    return codec.toPath(text);
+}
 
 PathTextCodec utf8PathCodec() {
     PathTextCodec codec;

@@ -36,6 +36,11 @@ struct PathTextCodec {
 };
 PathTextCodec utf8PathCodec();
 
+// The configuration au31.cfg names: its bytes are the path's text, up to a terminator or line end
+// an editor may have added. Nothing for an empty text, one longer than the path buffer, or one the
+// codec cannot read as a path.
+std::optional<std::filesystem::path> settingsFilePath(std::span<const std::uint8_t> bytes, const PathTextCodec& codec);
+
 inline constexpr std::string_view kCorruptDataText = "Corrupt data file! Reinstall the program!";
 inline constexpr std::string_view kNoMemoryText = "Not enough memory!";
 
