@@ -71,3 +71,55 @@ bool readCanonicalWavHeader(std::span<const std::uint8_t> h, WavHeaderInfo& info
 }
 
 }  // namespace media
+
+namespace media {
+
+bool WavFileWriter::open(const std::filesystem::path& path, std::uint32_t sampleRate, std::uint16_t channels) {
+    finish();
+#ifdef _WIN32
+    file_ = _wfopen(path.c_str(), L"wb");
+#else
+    file_ = std::fopen(path.c_str(), "wb");
+#endif
+    if (!file_) return false;
+    sampleRate_ = sampleRate;
+    channels_ = channels;
+    dataBytes_ = 0;
+    failed_ = false;
+    const auto header = wavHeader(sampleRate, channels, 0);
+    failed_ = std::fwrite(header.data(), 1, header.size(), file_) != header.size();
+    return !failed_;
+}
+
+bool WavFileWriter::append(std::span<const std::int16_t> samples) {
+    if (!file_ || failed_) return false;
+    std::uint8_t block[4096];
+    std::size_t at = 0;
+    while (at < samples.size()) {
+        const std::size_t count = std::min<std::size_t>(sizeof block / 2, samples.size() - at);
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto v = static_cast<std::uint16_t>(samples[at + i]);
+            block[2 * i] = static_cast<std::uint8_t>(v);
+            block[2 * i + 1] = static_cast<std::uint8_t>(v >> 8);
+        }
+        if (std::fwrite(block, 1, count * 2, file_) != count * 2) {
+            failed_ = true;
+            return false;
+        }
+        at += count;
+        dataBytes_ += count * 2;
+    }
+    return true;
+}
+
+bool WavFileWriter::finish() {
+    if (!file_) return !failed_;
+    const auto header = wavHeader(sampleRate_, channels_, dataBytes_);
+    if (std::fseek(file_, 0, SEEK_SET) != 0 || std::fwrite(header.data(), 1, header.size(), file_) != header.size())
+        failed_ = true;
+    if (std::fclose(file_) != 0) failed_ = true;
+    file_ = nullptr;
+    return !failed_;
+}
+
+}  // namespace media

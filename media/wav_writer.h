@@ -6,6 +6,8 @@
 #include "media/pcm_audio.h"
 
 #include <array>
+#include <cstdio>
+#include <filesystem>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -29,5 +31,34 @@ struct WavHeaderInfo {
     std::uint32_t dataBytes = 0;
 };
 bool readCanonicalWavHeader(std::span<const std::uint8_t> header, WavHeaderInfo& info);
+
+}  // namespace media
+
+namespace media {
+
+// A WAV file written as the sound arrives (a recording): the header first with a length of 0,
+// the samples appended, and the header written again with the true length at finish().
+class WavFileWriter {
+public:
+    WavFileWriter() = default;
+    ~WavFileWriter() { finish(); }
+    WavFileWriter(const WavFileWriter&) = delete;
+    WavFileWriter& operator=(const WavFileWriter&) = delete;
+
+    // Creates (or empties) the file; false when it cannot be written.
+    bool open(const std::filesystem::path& path, std::uint32_t sampleRate, std::uint16_t channels);
+    bool isOpen() const { return file_ != nullptr; }
+    bool append(std::span<const std::int16_t> samples);
+    // Writes the header's lengths and closes; false when anything failed on the way.
+    bool finish();
+    std::uint64_t dataBytes() const { return dataBytes_; }
+
+private:
+    std::FILE* file_ = nullptr;
+    std::uint32_t sampleRate_ = 0;
+    std::uint16_t channels_ = 0;
+    std::uint64_t dataBytes_ = 0;
+    bool failed_ = false;
+};
 
 }  // namespace media

@@ -33,6 +33,7 @@ std::vector<std::uint8_t> lyricsTagBytes(std::string_view lyricsUtf8) {
     std::string words = utf8ToLatin1IfPossible(lyricsUtf8);
     if (words.size() > kMaxTagLyricsBytes) words = std::string(cutAtCharacter(words, kMaxTagLyricsBytes));
     std::vector<std::uint8_t> tag;
+    tag.reserve(words.size() + 64);
     appendText(tag, "LYRICSBEGIN");
     appendText(tag, "IND");
     appendNumber(tag, 2);
@@ -54,8 +55,8 @@ std::vector<std::uint8_t> songWithLyrics(std::span<const std::uint8_t> song, std
     }
     if (auto old = readLyricsTag(song); old && old->end == soundEnd) soundEnd = old->start;
     if (id3v1.empty()) {
-        id3v1.assign(128, ' ');
-        std::memcpy(id3v1.data(), "TAG", 3);
+        const std::string blank = "TAG" + std::string(125, ' ');
+        id3v1.assign(blank.begin(), blank.end());
     }
     std::vector<std::uint8_t> copy(song.begin(), song.begin() + static_cast<std::ptrdiff_t>(soundEnd));
     const auto tag = lyricsTagBytes(lyricsUtf8);

@@ -84,3 +84,19 @@ std::wstring remainingTimeText(double seconds) {
 }
 
 }  // namespace voxstrip
+
+namespace voxstrip {
+
+bool isPlainWebAddress(std::wstring_view text) {
+    std::wstring_view rest;
+    if (text.substr(0, 8) == L"https://") rest = text.substr(8);
+    else if (text.substr(0, 7) == L"http://") rest = text.substr(7);
+    else return false;
+    if (rest.empty() || rest[0] == L'/' || rest[0] == L'.' || text.size() > 512) return false;
+    for (wchar_t c : text)
+        if (c <= L' ' || c == L'"' || c == L'\'' || c == L'<' || c == L'>' || c == L'\\' || c == L'^' || c == L'`' || c == 0x7F)
+            return false;
+    return true;
+}
+
+}  // namespace voxstrip

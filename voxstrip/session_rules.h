@@ -58,3 +58,11 @@ unsigned masterWaveVolume(int position, int range);
 std::wstring remainingTimeText(double seconds);
 
 }  // namespace voxstrip
+
+namespace voxstrip {
+
+// True for a plain http or https address with a host and nothing a shell could read as more than
+// one address (no spaces, quotes or control characters): the only kind the program opens.
+bool isPlainWebAddress(std::wstring_view text);
+
+}  // namespace voxstrip
