@@ -56,7 +56,7 @@ inline constexpr Box kStepForward{282, 186, 12, 12};
 inline constexpr Box kRemainingTime{294, 184, 42, 14};
 inline constexpr Box kSaveArea{10, 208, 44, 16};
 inline constexpr Box kMailArea{58, 208, 64, 16};
-inline constexpr Box kLinkArea{230, 208, 100, 16};
+inline constexpr Box kLinkArea{222, 208, 112, 16};
 inline constexpr int kLyricsCentreX = 165;
 
 enum class HotArea { None, Save, Mail, LyricsBack, LyricsOn, Lyrics, Link, StepBack, StepForward, Balance0, Balance1, Balance2 };

@@ -56,13 +56,13 @@ lyrics_lit() { [ "$(drv pixel "$W" 43 25)" = e4e494 ]; }
 wait_until 30 lyrics_lit
 [ -e songinfo.txt ] || fail "the lyrics were not written to songinfo.txt"
 expect_contains "songinfo.txt" "First line of the song" "$(cat songinfo.txt)"
-[ -n "$(find "$own" -name 'Song_qmtemp.wav')" ] || fail "no working song in $own"
+[ -n "$(find "$own" -iname 'song_qmtemp.wav')" ] || fail "no working song in $own"
 shot "$W" loaded >/dev/null
 
 # --- Remove the voice; save the backing as WAV and as MP3.
 drv press "$W" 9 >/dev/null
 job_done
-backing_made() { [ -n "$(find "$own" -name 'Song00_qmtemp.wav')" ]; }
+backing_made() { [ -n "$(find "$own" -iname 'song00_qmtemp.wav')" ]; }
 wait_until 30 backing_made
 drv menu "$W" 40001 >/dev/null
 file_dialog "Save As" "backing.wav"
@@ -101,7 +101,7 @@ between "$f" 385 400 || fail "the re-keyed voice is at $f Hz, not 392 Hz"
 drv press "$W" 6 >/dev/null
 take_growing() {
     local take
-    take=$(find "$own" -name 'Song_recording_qmtemp.wav' -size +200k | head -n 1)
+    take=$(find "$own" -iname 'song_recording_qmtemp.wav' -size +200k | head -n 1)
     [ -n "$take" ]
 }
 wait_until 60 take_growing

@@ -209,7 +209,7 @@ void MainWindow::loadSong(const std::wstring& path) {
     songPath_ = path;
     title_ = session_.files.title;
     muted_ = {false, false, false};
-    InvalidateRect(window_, nullptr, FALSE);
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 
     const std::wstring extension = lowerExtension(path);
     if (extension == L"wma") {
@@ -283,7 +283,7 @@ void MainWindow::removeVocalsAsked() {
     muted_[0] = true;  // the song itself is silenced: the backing plays in its place
     reloadSections();
     player_.play();
-    InvalidateRect(window_, nullptr, FALSE);
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void MainWindow::changeKeyTempoAsked() {
@@ -523,6 +523,12 @@ void MainWindow::onTimer() {
         sliders_[0] = duration > 0 ? static_cast<int>(player_.positionSeconds() / duration * kSliderRange) : 0;
     }
     if (player_.playing() && lyricsFound_ && !player_.recording()) lyrics_.follow(static_cast<int>(player_.positionSeconds()));
+    // The play and record buttons show whether sound plays and whether a take is being recorded.
+    if (player_.playing() != shownPlaying_ || player_.recording() != shownRecording_) {
+        shownPlaying_ = player_.playing();
+        shownRecording_ = player_.recording();
+        RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
     InvalidateRect(window_, nullptr, FALSE);
 }
 

@@ -98,6 +98,7 @@ private:
     unsigned heldTicks_ = 0;
     int linkCaption_ = 0;
     bool stripShowsTitle_ = false;
+    bool shownPlaying_ = false, shownRecording_ = false;
 };
 
 }  // namespace voxstrip::win

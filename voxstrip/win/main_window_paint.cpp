@@ -170,12 +170,14 @@ void MainWindow::drawTexts(HDC dc) {
     text(dc, L"Save", rectOf(kSaveArea), DT_CENTER | DT_VCENTER, RGB(20, 20, 60), bottom.get());
     text(dc, L"E-Mail it!", rectOf(kMailArea), DT_CENTER | DT_VCENTER, RGB(20, 20, 60), bottom.get());
     static const wchar_t* captions[] = {L"For Best Quality", L"Backing Tracks", L"  click here..."};
-    auto narrow = font(L"Arial Narrow", 14);
+    auto narrow = font(L"Arial Narrow", 12);
     text(dc, captions[linkCaption_], rectOf(kLinkArea), DT_CENTER | DT_VCENTER, RGB(20, 20, 60), narrow.get());
     if (songLoaded_ && session_.songBpm > 0) {
-        wchar_t info[64];
-        swprintf(info, 64, L"%.0f BPM  %+d st  %d%%", session_.songBpm, session_.keyTempo.semitones, session_.keyTempo.tempoPercent);
-        text(dc, info, {86, 166, 156, 182}, DT_LEFT | DT_VCENTER, kText, small.get());
+        wchar_t bpm[32], key[32];
+        swprintf(bpm, 32, L"%.0f BPM", session_.songBpm);
+        swprintf(key, 32, L"%+d st  %d%%", session_.keyTempo.semitones, session_.keyTempo.tempoPercent);
+        text(dc, bpm, {8, 182, 84, 194}, DT_LEFT | DT_VCENTER, kText, small.get());
+        text(dc, key, {8, 194, 84, 206}, DT_LEFT | DT_VCENTER, kText, small.get());
     }
 }
 
