@@ -176,7 +176,7 @@ on the source): for the voice the larger of the two channels (lower is better), 
 instruments their own channel (0 dB: kept whole), and the guitar's leak into the right channel
 (lower is better). The voice and the instruments here share no frequency band; where they do, as in
 a real song, ours keeps part of the voice in that band (with the guitar at 1 kHz, beside the voice's
-third overtone at 990 Hz, the voice left rises to about -10 dB), while `oops` removes any centred
+third overtone at 990 Hz, the voice left rises to about -10 dB), while \`oops\` removes any centred
 sound whatever else shares its band.
 
 | Remover | Voice left (dB) | Guitar in left (dB) | Organ in right (dB) | Guitar leaking right (dB) |

@@ -114,6 +114,30 @@ expect_eq "mix channels" 2 "$(soxi -c both.wav)"
 between "$(soxi -D both.wav)" 1.0 10 || fail "the mix lasts $(soxi -D both.wav) s"
 shot "$W" recorded >/dev/null
 
+# --- Help opens the page beside the program in the browser (a stand-in that records what it got),
+# and the page's links, pictures and stylesheet resolve.
+browser_dir="$HARNESS_WORK/browser"
+mkdir -p "$browser_dir"
+copy_fixture tests/startdeck/launch_standin.exe "$browser_dir/browser.exe"
+browser=$(winpath "$browser_dir/browser.exe")
+cat >"$HARNESS_WORK/browser.reg" <<REG
+REGEDIT4
+
+[HKEY_CLASSES_ROOT\\.html]
+@="htmlfile"
+
+[-HKEY_CLASSES_ROOT\\htmlfile\\shell\\open\\ddeexec]
+
+[HKEY_CLASSES_ROOT\\htmlfile\\shell\\open\\command]
+@="\\"${browser//\\/\\\\}\\" \\"%1\\""
+REG
+"$WINE" regedit /S "$(winpath "$HARNESS_WORK/browser.reg")"
+drv press "$W" 7 >/dev/null
+wait_file "$browser_dir/browser.launch.txt" 20
+want=$(winpath "$DIST/Voxtrainer.html")
+expect_contains "the browser was given the help page" "${want,,}" "$(tr -d '\r' <"$browser_dir/browser.launch.txt" | tr '[:upper:]' '[:lower:]')"
+python3 "$SUITE_SOURCE/tests/help/check_pages.py" "$DIST" Voxtrainer.html || fail "the help page has broken links"
+
 # --- At exit the working folder goes.
 drv close "$W" >/dev/null
 wait_exit "$PROGRAM_PID" 30
