@@ -155,7 +155,9 @@ TEST(KeyTempo, ArgumentsAreReadAsTheCommandLineWritesThem) {
 
 class MixFiles : public ::testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "voxstrip_mix_test";
+    // Each test its own folder: ctest runs the cases side by side.
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+        (std::string("voxstrip_mix_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { std::filesystem::create_directories(folder); }
     void TearDown() override { std::filesystem::remove_all(folder); }
 

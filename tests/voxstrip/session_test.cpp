@@ -84,7 +84,9 @@ TEST(SessionRules, KeyTempoVolumesAndNames) {
 
 class SessionJobs : public ::testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "voxstrip_session_test";
+    // Each test its own folder: ctest runs the cases side by side.
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+        (std::string("voxstrip_session_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     SessionAudio session;
     void SetUp() override {
         std::filesystem::remove_all(folder);
