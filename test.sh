@@ -17,7 +17,7 @@ packages=(
   wine wine32:i386 wine64 xvfb xauth x11-utils pulseaudio pulseaudio-utils
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsoundtouch-dev libmp3lame-dev libmpg123-dev dpkg-dev
-  sox libsox-fmt-mp3 aubio-tools lame mpg123 id3v2 soundstretch espeak-ng imagemagick liblnk-utils
+  sox libsox-fmt-mp3 aubio-tools lame mpg123 id3v2 eyed3 soundstretch espeak-ng imagemagick liblnk-utils
   fluidsynth fluid-soundfont-gm
   clang-14 libclang-rt-14-dev
 )
