@@ -1,10 +1,10 @@
 // The "Chordscope" window: draws the fretboard, turns clicks, keys and menu commands into calls on
 // the session and shows what the session holds.
-#include "chordscope/chordscope_window.h"
+#include "chordscope/win/main_window.h"
 
 #include "chordscope/chordscope_session.h"
 #include "chordscope/gm_programs.h"
-#include "chordscope/winmm_output.h"
+#include "chordscope/win/winmm_output.h"
 #include "common/file_io.h"
 #include "common/win/gdi_guard.h"
 #include "common/win/help_opener.h"

@@ -1,4 +1,4 @@
-#include "startdeck/panel_dialog.h"
+#include "startdeck/win/panel_dialog.h"
 
 #include "common/win/bitmap.h"
 #include "common/win/folders.h"
