@@ -4,6 +4,7 @@
 #include "common/win/bitmap.h"
 #include "common/win/gdi_guard.h"
 #include "common/win/picture_button.h"
+#include "common/win/window_binding.h"
 #include "metronome/tempo.h"
 #include "metronome/win/dialogs.h"
 #include "metronome/win/metronome_app.h"
@@ -37,19 +38,6 @@ struct Pictures {
     GdiObject<HBITMAP> songIdleUp, songIdleDown, songPlayUp, songPlayDown;
 };
 Pictures gPictures;
-
-MetronomeApp* appOf(HWND window) {
-    return reinterpret_cast<MetronomeApp*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
-
-LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    if (MetronomeApp* app = appOf(window)) return app->handle(window, message, wParam, lParam);
-    return DefWindowProcW(window, message, wParam, lParam);
-}
 
 RECT toRect(const Rect& r) { return {r.x, r.y, r.right(), r.bottom()}; }
 
@@ -152,7 +140,7 @@ bool MetronomeApp::createWindow(int) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = windowProc;
+    wc.lpfnWndProc = common::win::boundWindowProc<MetronomeApp>;
     wc.hInstance = instance_;
     wc.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(IDI_METRONOME));
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -311,7 +299,7 @@ void MetronomeApp::openAbout() {
     SetFocus(window_);
 }
 
-LRESULT MetronomeApp::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT MetronomeApp::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case beatclock::BEAT_FIRST:
     case beatclock::BEAT_OTHER:

@@ -87,7 +87,7 @@ public:
     void stopRepeatTimer() override;
 
     // The window procedure's work (metronome/win/main_window.cpp).
-    LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     bool createWindow(int show);
