@@ -258,7 +258,7 @@ void ChordscopeWindow::showTuning() {
         const int open = session_.board().tuning()[s];
         SetScrollPos(tuningBars_[s], SB_CTL, open - kStandardTuning[s] + kTuningRange, TRUE);
         SetWindowTextW(tuningLabels_[s],
-                       widen(std::string(noteName(static_cast<std::uint32_t>(open), session_.options().nameStyle())))
+                       widen(std::string(common::noteName(static_cast<std::uint32_t>(open), session_.options().nameStyle())))
                            .c_str());
     }
 }
