@@ -29,8 +29,6 @@ constexpr wchar_t kFilter[] = L"Song Tempo Outline (*.sto)\0*.sto\0";
 constexpr wchar_t kHelpTopic[] = L"Programming the Metronome";
 constexpr std::array<const wchar_t*, 5> kDenominators = {L"2", L"4", L"8", L"16", L"32"};
 
-bool gLoop = false;  // "Loop it" is remembered while the program runs
-
 class SongDialog {
 public:
     explicit SongDialog(MetronomeApp& app) : app_(app), engine_(app.engine()), song_(app.engine().song()) {}
@@ -77,7 +75,7 @@ void SongDialog::init() {
     }
     for (const wchar_t* d : kDenominators)
         SendDlgItemMessageW(dialog_, IDC_DENOMINATOR, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(d));
-    CheckDlgButton(dialog_, IDC_LOOP, gLoop ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog_, IDC_LOOP, app_.loopSong() ? BST_CHECKED : BST_UNCHECKED);
     showSong();
 }
 
@@ -252,11 +250,11 @@ INT_PTR SongDialog::onMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
         case IDC_SAVE_SONG: saveSong(); return TRUE;
         case IDC_SONG_HELP: help(); return TRUE;
         case IDC_PLAY:
-            gLoop = IsDlgButtonChecked(dialog_, IDC_LOOP) == BST_CHECKED;
+            app_.setLoopSong(IsDlgButtonChecked(dialog_, IDC_LOOP) == BST_CHECKED);
             EndDialog(dialog_, IDC_PLAY);
             return TRUE;
         case IDCANCEL:
-            gLoop = IsDlgButtonChecked(dialog_, IDC_LOOP) == BST_CHECKED;
+            app_.setLoopSong(IsDlgButtonChecked(dialog_, IDC_LOOP) == BST_CHECKED);
             EndDialog(dialog_, IDCANCEL);
             return TRUE;
         default: break;
@@ -273,7 +271,7 @@ void runSongDialog(HWND owner, MetronomeApp& app) {
     SongDialog dialog(app);
     const INT_PTR result = common::win::runModalDialog(app.instance(), MAKEINTRESOURCEW(IDD_SONG), owner, dialog);
     // Cancel (or a song without parts to play) puts the metronome back as the dialog found it.
-    if (result != IDC_PLAY || !app.engine().playSong(gLoop)) app.engine().cancelSongEditing(dialog.resumeClock());
+    if (result != IDC_PLAY || !app.engine().playSong(app.loopSong())) app.engine().cancelSongEditing(dialog.resumeClock());
 }
 
 }  // namespace metronome::win
