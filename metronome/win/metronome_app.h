@@ -7,8 +7,8 @@
 #include "beatclock/win/winmm_ports.h"
 #include "common/win/gdi_guard.h"
 #include "metronome/engine.h"
-#include "metronome/window_layout.h"
 #include "metronome/win/wave_player.h"
+#include "metronome/window_layout.h"
 
 #include <windows.h>
 #include <mmsystem.h>

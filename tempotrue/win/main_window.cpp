@@ -5,8 +5,8 @@
 #include "common/win/wide_text.h"
 #include "common/win/window_binding.h"
 #include "resources/tempotrue/tempotrue_resource.h"
-#include "tempotrue/win/tempotrue_app.h"
 #include "tempotrue/intro.h"
+#include "tempotrue/win/tempotrue_app.h"
 #include "tempotrue/window_layout.h"
 
 #include <windowsx.h>
