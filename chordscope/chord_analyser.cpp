@@ -92,7 +92,7 @@ ChordTones chordTones(const ChordPitches& pitches, const ChordRoot& root) {
     return tones;
 }
 
-Analysis analyse(const ChordPitches& pitches, NameStyle style) {
+Analysis analyse(const ChordPitches& pitches, common::NoteNameStyle style) {
     Analysis result;
     result.played = playedCount(pitches);
     std::uint32_t first = kNotPlayed, last = kNotPlayed;
@@ -102,15 +102,15 @@ Analysis analyse(const ChordPitches& pitches, NameStyle style) {
         last = p;
     }
     if (result.played == 1) {
-        result.text = noteName(first, style);
+        result.text = common::noteName(first, style);
     } else if (result.played == 2) {
         const int d = static_cast<int>((first > last ? first - last : last - first) % 12);
-        result.text = d > 0 ? intervalName(d) : noteName(first, style);
+        result.text = d > 0 ? intervalName(d) : common::noteName(first, style);
     } else if (result.played >= 3) {
         result.root = findRoot(pitches);
         if (isPlayed(result.root.pitch)) {
             const ChordTones tones = chordTones(pitches, result.root);
-            std::string text(noteName(result.root.pitch, style));
+            std::string text(common::noteName(result.root.pitch, style));
             text += ' ';
             if (tones.thirdString >= 0) text += chordToneName(tones.toneClass[tones.thirdString]);
             for (int s = 0; s < kStringCount; ++s) {
@@ -130,9 +130,9 @@ Analysis analyse(const ChordPitches& pitches, NameStyle style) {
     return result;
 }
 
-std::string namedChordText(std::uint32_t rootPitch, const std::string& name, NameStyle style) {
+std::string namedChordText(std::uint32_t rootPitch, const std::string& name, common::NoteNameStyle style) {
     if (!isPlayed(rootPitch)) return name;
-    std::string text(noteName(rootPitch, style));
+    std::string text(common::noteName(rootPitch, style));
     if (!name.empty()) {
         text += ' ';
         text += name;

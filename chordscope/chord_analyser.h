@@ -10,7 +10,8 @@
 // fifth spread over two octaves.
 #pragma once
 
-#include "chordscope/note_names.h"
+#include "chordscope/chord_names.h"
+#include "common/note_names.h"
 
 #include <array>
 #include <cstdint>
@@ -53,10 +54,10 @@ struct Analysis {
     ChordRoot root;
 };
 
-Analysis analyse(const ChordPitches& pitches, NameStyle style);
+Analysis analyse(const ChordPitches& pitches, common::NoteNameStyle style);
 
 // The result line for a chord that has a name of its own (recalled or transposed): the root's
 // note name, a blank and the name; the name alone when there is no root.
-std::string namedChordText(std::uint32_t rootPitch, const std::string& name, NameStyle style);
+std::string namedChordText(std::uint32_t rootPitch, const std::string& name, common::NoteNameStyle style);
 
 }  // namespace chordscope

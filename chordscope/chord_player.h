@@ -5,6 +5,7 @@
 
 #include "chordscope/chord_analyser.h"
 #include "chordscope/options_file.h"
+#include "common/midi_message.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,12 +32,9 @@ public:
     virtual void wait(unsigned milliseconds) = 0;
 };
 
-namespace midi {
-std::uint32_t programChange(std::uint32_t program);           // channel 1
-std::uint32_t noteOn(std::uint32_t key, std::uint32_t velocity);
-std::uint32_t noteOff(std::uint32_t key);
-inline std::uint32_t keyOf(std::uint32_t pitch) { return pitch + 24; }
-}  // namespace midi
+// Chordscope plays on the first channel; its pitches are MIDI keys minus 24.
+inline constexpr int kMidiChannel = 0;
+inline std::uint32_t midiKeyOf(std::uint32_t pitch) { return pitch + 24; }
 
 // The no-device path: a 30 ms beep at the note's pitch class in the octave above middle C for each
 // note-on; every other message is dropped.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "chordscope/fretboard.h"
+#include "common/note_names.h"
 
 #include <cstdint>
 #include <span>
@@ -26,7 +27,7 @@ struct Options {
     std::uint32_t program = 0;
     PlayMode playMode = PlayMode::Harmonic;
 
-    NameStyle nameStyle() const { return {useFlats, italianNames}; }
+    common::NoteNameStyle nameStyle() const { return {useFlats, italianNames}; }
 };
 
 struct OptionsLoad {

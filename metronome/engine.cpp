@@ -1,6 +1,7 @@
 #include "metronome/engine.h"
 
 #include "beatclock/tickdll/metronome_clock_control.h"
+#include "common/midi_message.h"
 #include "metronome/tempo.h"
 
 #include <algorithm>
@@ -9,16 +10,12 @@ namespace metronome {
 
 namespace {
 
-constexpr std::uint32_t kGroupAccentOn = 153;   // note-on, percussion channel
-constexpr std::uint32_t kGroupAccentOff = 137;  // note-off, percussion channel
+constexpr std::uint32_t kGroupAccentOn = common::midi::noteOnStatus(common::midi::kPercussionChannel);
+constexpr std::uint32_t kGroupAccentOff = common::midi::noteOffStatus(common::midi::kPercussionChannel);
 constexpr unsigned kAccentBeepMs = 30;
 constexpr unsigned kMinNote = 35;
 constexpr unsigned kMaxNote = 81;
 constexpr unsigned kNoSignature = 5;
-
-std::uint32_t shortMessage(std::uint32_t status, unsigned note, unsigned velocity) {
-    return (status & 0xFFu) | ((note & 0xFFu) << 8) | ((velocity & 0xFFu) << 16);
-}
 
 }  // namespace
 
@@ -483,7 +480,7 @@ void Engine::playGroupAccent() {
     }
     const unsigned key = record_.noteGroup;
     if (record_.useMidi.load() != 0)
-        sound_.sendMidi(shortMessage(kGroupAccentOn, key, beatclock::velocityFromVolume(record_.midiVolDown.load())));
+        sound_.sendMidi(common::midi::shortMessage(kGroupAccentOn, key, beatclock::velocityFromVolume(record_.midiVolDown.load())));
     else
         sound_.beep(speakerPitch(key), kAccentBeepMs);
 }
@@ -536,7 +533,7 @@ void Engine::onFirstRelease() {
     if (!record_.quiet) display_.showLight(Light::Left, false);
     // The group accent of a bar's first group went out as a MIDI note: release it.
     if (irregular_ && groupIndex_ == 1 && !waveMode() && record_.useMidi.load() != 0)
-        sound_.sendMidi(shortMessage(kGroupAccentOff, record_.noteGroup, 0));
+        sound_.sendMidi(common::midi::shortMessage(kGroupAccentOff, record_.noteGroup, 0));
 }
 
 void Engine::onOtherBeat(unsigned beatIndex) {

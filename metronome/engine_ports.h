@@ -1,6 +1,6 @@
 // What the metronome engine reaches outside itself: the sounds it makes and what it shows. The
-// Win32 program implements these with MIDI out, wave out and GDI; the virtual-clock runner with a
-// log (metronome/virtual_metronome.h).
+// Win32 program implements these with MIDI out, wave out and GDI; the tests' virtual-clock runner
+// with a log (tests/metronome/virtual_metronome.h).
 #pragma once
 
 #include <cstdint>

@@ -96,7 +96,7 @@ bool checkSettings(beatclock::BeatClockRecord& r) {
     changed |= fixAtomic(r.noteDown, !isNote(r.noteDown.load()), kDefaultNoteDown);
     changed |= fixAtomic(r.noteUp, !isNote(r.noteUp.load()), kDefaultNoteUp);
     changed |= fix(r.noteGroup, !isNote(r.noteGroup), kDefaultNoteGroup);
-    changed |= fixAtomic(r.noteOnStatus, (r.noteOnStatus.load() & 0xF0u) != 0x90u, kDefaultNoteOnStatus);
+    changed |= fixAtomic(r.noteOnStatus, common::midi::kindOf(r.noteOnStatus.load()) != common::midi::kNoteOn, kDefaultNoteOnStatus);
     changed |= fix(r.countingVoice, r.countingVoice > 1, std::uint16_t{1});
     changed |= fix(r.quiet, r.quiet > 1, std::uint16_t{1});
     changed |= checkName(r.waveNameDown, kDefaultWaveDown);

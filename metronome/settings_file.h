@@ -8,6 +8,7 @@
 #pragma once
 
 #include "beatclock/tickdll/beat_clock_record.h"
+#include "common/midi_message.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,7 +20,7 @@ namespace metronome {
 // The shipped settings (data/metronome/make_m_dat.py writes the same values into dist/).
 inline constexpr std::uint16_t kDefaultTempo = 120;
 inline constexpr std::uint16_t kDefaultBeatsPerBar = 4;
-inline constexpr std::uint8_t kDefaultNoteOnStatus = 153;
+inline constexpr std::uint8_t kDefaultNoteOnStatus = common::midi::noteOnStatus(common::midi::kPercussionChannel);  // 153
 inline constexpr std::uint16_t kDefaultNoteDown = 76;   // High Wood Block
 inline constexpr std::uint16_t kDefaultNoteUp = 77;     // Low Wood Block
 inline constexpr std::uint16_t kDefaultNoteGroup = 56;  // Cowbell

@@ -1,29 +1,36 @@
 #include "tempotrue/hit_sounds.h"
 
+#include "common/midi_message.h"
+
 #include <array>
 
 namespace tempotrue {
 
 namespace {
 
+using namespace common::midi;
+
 constexpr std::uint32_t kProgram = 117;
 constexpr std::uint32_t kVelocity = 120;
+// A hit sounds on channels 1 and 13.
+constexpr int kFirstChannel = 0;
+constexpr int kSecondChannel = 12;
 
 std::vector<std::uint32_t> programChanges() {
-    return {shortMessage(0xC0, kProgram), shortMessage(0xCC, kProgram)};
+    return {programChange(kFirstChannel, kProgram), programChange(kSecondChannel, kProgram)};
 }
 
 }  // namespace
 
 std::vector<std::uint32_t> keyHitMessages() {
     auto messages = programChanges();
-    messages.push_back(shortMessage(0x90, kHitNote, kVelocity));
-    messages.push_back(shortMessage(0x9C, kHitNote, kVelocity));
+    messages.push_back(noteOn(kFirstChannel, kHitNote, kVelocity));
+    messages.push_back(noteOn(kSecondChannel, kHitNote, kVelocity));
     return messages;
 }
 
 std::vector<std::uint32_t> keyReleaseMessages() {
-    return {shortMessage(0x80, kHitNote, kVelocity), shortMessage(0x8C, kHitNote, kVelocity)};
+    return {noteOff(kFirstChannel, kHitNote, kVelocity), noteOff(kSecondChannel, kHitNote, kVelocity)};
 }
 
 std::uint32_t speakerFrequency(std::uint32_t note) {
@@ -37,20 +44,20 @@ MidiInEffects decideMidiIn(std::uint32_t message, std::uint32_t now, std::uint32
                            bool introShown, bool midiOut) {
     MidiInEffects effects;
     if (keyDown) return effects;
-    const std::uint32_t status = message & 0xF0;
-    const std::uint32_t note = message >> 8 & 0x7F;
-    const std::uint32_t velocity = message >> 16 & 0x7F;
-    const bool noteOn = status == 0x90 && velocity > 0;
-    const bool noteEnd = status == 0x80 || (status == 0x90 && velocity == 0);
+    const std::uint32_t kind = kindOf(message);
+    const std::uint32_t note = data1Of(message);
+    const std::uint32_t velocity = data2Of(message);
+    const bool noteStart = kind == kNoteOn && velocity > 0;
+    const bool noteEnd = kind == kNoteOff || (kind == kNoteOn && velocity == 0);
 
     effects.clearIntro = introShown;
     if (midiOut) {
         effects.send = programChanges();
-        if (status == 0x90 || status == 0x80) effects.send.push_back(message & 0xFFFFFF);
-    } else if (noteOn) {
+        if (kind == kNoteOn || kind == kNoteOff) effects.send.push_back(message & 0xFFFFFF);
+    } else if (noteStart) {
         effects.beepHz = speakerFrequency(note);
     }
-    if (noteOn && static_cast<std::uint32_t>(now - prevHit) > kMidiHitGapMs) effects.hit = true;
+    if (noteStart && static_cast<std::uint32_t>(now - prevHit) > kMidiHitGapMs) effects.hit = true;
     if (noteEnd) effects.darkenLamp = true;
     return effects;
 }

@@ -16,11 +16,6 @@ inline constexpr std::uint32_t kBeepMs = 50;
 // A MIDI note this soon after the previous hit is echoed but not counted (a chord, a bounce).
 inline constexpr std::uint32_t kMidiHitGapMs = 50;
 
-// Packs a short MIDI message.
-constexpr std::uint32_t shortMessage(std::uint32_t status, std::uint32_t data1, std::uint32_t data2 = 0) {
-    return (status & 0xFF) | (data1 & 0x7F) << 8 | (data2 & 0x7F) << 16;
-}
-
 // The program changes, then the note-ons, of a key hit; the note-offs of its release.
 std::vector<std::uint32_t> keyHitMessages();
 std::vector<std::uint32_t> keyReleaseMessages();

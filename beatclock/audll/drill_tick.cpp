@@ -1,11 +1,15 @@
 #include "beatclock/audll/drill_tick.h"
 
+#include "common/midi_message.h"
+
 #include <algorithm>
 
 namespace beatclock {
 namespace {
 
 constexpr std::uint32_t kSpeakerBeepMs = 30;
+// A note-on status less this is the note-off of the same channel.
+constexpr unsigned kOnToOff = common::midi::kNoteOn - common::midi::kNoteOff;
 
 // Sounds events through MIDI out or, without MIDI, the PC speaker.
 class Sounder {
@@ -13,7 +17,7 @@ public:
     Sounder(BeatBlock& block, ClockPorts& ports) : block_(block), ports_(ports) {}
 
     void noteOn(unsigned status, unsigned note, unsigned velocity) { emit(status, note, velocity); }
-    void noteOff(unsigned status, unsigned note, unsigned velocity) { emit(status - 16u, note, velocity); }
+    void noteOff(unsigned status, unsigned note, unsigned velocity) { emit(status - kOnToOff, note, velocity); }
 
 private:
     void emit(unsigned status, unsigned note, unsigned velocity) {
@@ -21,10 +25,10 @@ private:
         note &= 0xFFu;
         velocity &= 0xFFu;
         if (block_.useMidi.load() != 0) {
-            ports_.sendMidi(block_.midiOut.load(), status | note << 8 | velocity << 16);
+            ports_.sendMidi(block_.midiOut.load(), common::midi::shortMessage(status, note, velocity));
             return;
         }
-        if (status < 0x90u) return;  // the speaker has nothing to release
+        if (status < common::midi::kNoteOn) return;  // the speaker has nothing to release
         const float* table = block_.speakerFrequencies.load();
         if (table == nullptr) return;
         // The table starts at C5; the index is taken in 16-bit arithmetic, as the trainer expects.

@@ -7,6 +7,8 @@
 // with the timer thread and accessed with single atomic loads and stores.
 #pragma once
 
+#include "common/midi_message.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +31,7 @@ static_assert(offsetof(ClickRecord, clicks) == 4);
 // The click: percussion key 68 (channel 10), which the program silences with the same note-off.
 inline constexpr std::uint32_t kClickKey = 68;
 inline constexpr std::uint32_t kClickVelocity = 120;
-inline constexpr std::uint32_t kClickOn = 0x99u | kClickKey << 8 | kClickVelocity << 16;   // status 153
-inline constexpr std::uint32_t kClickOff = 0x89u | kClickKey << 8 | kClickVelocity << 16;  // status 137
+inline constexpr std::uint32_t kClickOn = common::midi::noteOn(common::midi::kPercussionChannel, kClickKey, kClickVelocity);
+inline constexpr std::uint32_t kClickOff = common::midi::noteOff(common::midi::kPercussionChannel, kClickKey, kClickVelocity);
 
 }  // namespace beatclock

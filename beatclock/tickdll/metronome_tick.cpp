@@ -1,5 +1,7 @@
 #include "beatclock/tickdll/metronome_tick.h"
 
+#include "common/midi_message.h"
+
 namespace beatclock {
 namespace {
 
@@ -9,14 +11,16 @@ constexpr std::uint32_t kFirstBeatBeepHz = 1050;
 constexpr std::uint32_t kOtherBeatBeepHz = 880;
 // A clock further behind its schedule than this starts a new one instead of catching up.
 constexpr std::int64_t kMaxCatchUpMs = 1000;
+// A note-on status less this is the note-off of the same channel.
+constexpr unsigned kOnToOff = common::midi::kNoteOn - common::midi::kNoteOff;
 
 void sound(BeatClockRecord& record, ClockPorts& ports, unsigned status, std::uint16_t note, unsigned velocity) {
     status &= 0xFFu;
     if (record.useMidi.load() != 0) {
-        ports.sendMidi(record.midiOutRef.load(), status | (note & 0xFFu) << 8 | (velocity & 0xFFu) << 16);
+        ports.sendMidi(record.midiOutRef.load(), common::midi::shortMessage(status, note, velocity));
         return;
     }
-    if (status < 0x90u) return;  // the speaker has nothing to release
+    if (status < common::midi::kNoteOn) return;  // the speaker has nothing to release
     ports.beep(note == record.noteDown.load() ? kFirstBeatBeepHz : kOtherBeatBeepHz, kSpeakerBeepMs);
 }
 
@@ -28,7 +32,7 @@ void soundAndReport(BeatClockRecord& record, ClockPorts& ports, std::uint16_t su
     const std::uint16_t note = first ? record.noteDown.load() : record.noteUp.load();
     const std::uint16_t mode = record.soundMode.load();
     if (mode == kSoundMidi || mode == kSoundSpeaker) {
-        const unsigned status = record.noteOnStatus.load() - (release ? 16u : 0u);
+        const unsigned status = record.noteOnStatus.load() - (release ? kOnToOff : 0u);
         sound(record, ports, status, note, velocityFromVolume(volume));
     }
     ports.post(record.notifyWindow.load(), first ? BEAT_FIRST : BEAT_OTHER, beat, release ? 1 : 0);

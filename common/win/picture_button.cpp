@@ -2,6 +2,7 @@
 
 #include "common/win/bitmap.h"
 #include "common/win/gdi_guard.h"
+#include "common/win/window_text.h"
 
 #include <string>
 
@@ -12,9 +13,7 @@ void drawPictureButton(const DRAWITEMSTRUCT& item, const PictureButtonLook& look
     const RECT& bounds = item.rcItem;
     drawStretched(item.hDC, pressed && look.pressed ? look.pressed : look.released, bounds);
 
-    std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(item.hwndItem)) + 1, L'\0');
-    caption.resize(static_cast<std::size_t>(
-        GetWindowTextW(item.hwndItem, caption.data(), static_cast<int>(caption.size()))));
+    const std::wstring caption = windowText(item.hwndItem);
 
     HFONT font = look.font ? look.font
                            : reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));

@@ -48,14 +48,6 @@ std::string toAnsi(const std::wstring& text) {
     return out;
 }
 
-std::wstring dialogText(HWND dialog, int id) {
-    HWND control = GetDlgItem(dialog, id);
-    const int length = GetWindowTextLengthW(control);
-    std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1, L'\0');
-    GetWindowTextW(control, buffer.data(), length + 1);
-    return buffer.data();
-}
-
 std::wstring selectedText(HWND dialog, int id) {
     const LRESULT sel = SendDlgItemMessageW(dialog, id, LB_GETCURSEL, 0, 0);
     if (sel == LB_ERR) return {};

@@ -17,7 +17,6 @@ void runAboutDialog(HWND owner, HINSTANCE instance);
 std::wstring fromAnsi(const std::string& text);
 std::string toAnsi(const std::wstring& text);
 
-std::wstring dialogText(HWND dialog, int id);
 // The text of a list box's selected entry; empty without a selection.
 std::wstring selectedText(HWND dialog, int id);
 

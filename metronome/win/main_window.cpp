@@ -4,6 +4,7 @@
 #include "common/win/bitmap.h"
 #include "common/win/gdi_guard.h"
 #include "common/win/picture_button.h"
+#include "common/win/window_binding.h"
 #include "metronome/tempo.h"
 #include "metronome/win/dialogs.h"
 #include "metronome/win/metronome_app.h"
@@ -30,26 +31,6 @@ constexpr COLORREF kFace = RGB(168, 172, 180);
 constexpr COLORREF kFacePressed = RGB(112, 116, 124);
 constexpr COLORREF kText = RGB(20, 22, 26);
 constexpr COLORREF kLightText = RGB(236, 238, 242);
-
-// The pictures, loaded once with the window.
-struct Pictures {
-    std::array<GdiObject<HBITMAP>, 5> notes;
-    GdiObject<HBITMAP> songIdleUp, songIdleDown, songPlayUp, songPlayDown;
-};
-Pictures gPictures;
-
-MetronomeApp* appOf(HWND window) {
-    return reinterpret_cast<MetronomeApp*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
-
-LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    if (MetronomeApp* app = appOf(window)) return app->handle(window, message, wParam, lParam);
-    return DefWindowProcW(window, message, wParam, lParam);
-}
 
 RECT toRect(const Rect& r) { return {r.x, r.y, r.right(), r.bottom()}; }
 
@@ -152,7 +133,7 @@ bool MetronomeApp::createWindow(int) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = windowProc;
+    wc.lpfnWndProc = common::win::boundWindowProc<MetronomeApp>;
     wc.hInstance = instance_;
     wc.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(IDI_METRONOME));
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -167,11 +148,11 @@ bool MetronomeApp::createWindow(int) {
     if (!window_) return false;
 
     static constexpr int kNotes[] = {IDB_NOTE_HALF, IDB_NOTE_QUARTER, IDB_NOTE_8, IDB_NOTE_16, IDB_NOTE_32};
-    for (std::size_t i = 0; i < 5; ++i) gPictures.notes[i] = common::win::loadBitmapResource(instance_, kNotes[i]);
-    gPictures.songIdleUp = common::win::loadBitmapResource(instance_, IDB_SONG_IDLE_UP);
-    gPictures.songIdleDown = common::win::loadBitmapResource(instance_, IDB_SONG_IDLE_DOWN);
-    gPictures.songPlayUp = common::win::loadBitmapResource(instance_, IDB_SONG_PLAY_UP);
-    gPictures.songPlayDown = common::win::loadBitmapResource(instance_, IDB_SONG_PLAY_DOWN);
+    for (std::size_t i = 0; i < 5; ++i) pictures_.notes[i] = common::win::loadBitmapResource(instance_, kNotes[i]);
+    pictures_.songIdleUp = common::win::loadBitmapResource(instance_, IDB_SONG_IDLE_UP);
+    pictures_.songIdleDown = common::win::loadBitmapResource(instance_, IDB_SONG_IDLE_DOWN);
+    pictures_.songPlayUp = common::win::loadBitmapResource(instance_, IDB_SONG_PLAY_UP);
+    pictures_.songPlayDown = common::win::loadBitmapResource(instance_, IDB_SONG_PLAY_DOWN);
 
     const Rect b = songButton();
     CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, b.x, b.y, b.width, b.height, window_,
@@ -235,7 +216,7 @@ void MetronomeApp::paint() {
     const bool wave = engine_.soundMode() == beatclock::kSoundWave;
     for (unsigned i = 0; i < 5; ++i)
         noteButton(dc, beatUnitButton(i), view_.unit == i || held(Region::BeatUnit, i), !wave || i <= kQuarterUnit,
-                   gPictures.notes[i].get());
+                   pictures_.notes[i].get());
 
     const std::string line = metronome::tempoLine(view_.dial);
     text(dc, toRect(tempoLine()), std::wstring(line.begin(), line.end()), tempo.get(), kLightText);
@@ -311,7 +292,7 @@ void MetronomeApp::openAbout() {
     SetFocus(window_);
 }
 
-LRESULT MetronomeApp::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT MetronomeApp::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case beatclock::BEAT_FIRST:
     case beatclock::BEAT_OTHER:
@@ -404,8 +385,8 @@ LRESULT MetronomeApp::handle(HWND window, UINT message, WPARAM wParam, LPARAM lP
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         if (item.CtlID != IDC_SONG_BUTTON) break;
         common::win::PictureButtonLook look;
-        look.released = view_.songPlaying ? gPictures.songPlayUp.get() : gPictures.songIdleUp.get();
-        look.pressed = view_.songPlaying ? gPictures.songPlayDown.get() : gPictures.songIdleDown.get();
+        look.released = view_.songPlaying ? pictures_.songPlayUp.get() : pictures_.songIdleUp.get();
+        look.pressed = view_.songPlaying ? pictures_.songPlayDown.get() : pictures_.songIdleDown.get();
         common::win::drawPictureButton(item, look);
         return TRUE;
     }

@@ -1,6 +1,6 @@
 #include "metronome/win/metronome_app.h"
 
-#include "beatclock/metronom_callback.h"
+#include "beatclock/win/metronom_callback.h"
 #include "common/file_io.h"
 #include "metronome/meter_file.h"
 #include "metronome/settings_file.h"

@@ -5,13 +5,15 @@
 
 #include "beatclock/tickdll/beat_clock_record.h"
 #include "beatclock/win/winmm_ports.h"
+#include "common/win/gdi_guard.h"
 #include "metronome/engine.h"
-#include "metronome/window_layout.h"
 #include "metronome/win/wave_player.h"
+#include "metronome/window_layout.h"
 
 #include <windows.h>
 #include <mmsystem.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +42,12 @@ struct ViewState {
     Hit held;  // the painted button the mouse or a key holds down
 };
 
+// The window's pictures, loaded once with it.
+struct Pictures {
+    std::array<common::win::GdiObject<HBITMAP>, 5> notes;
+    common::win::GdiObject<HBITMAP> songIdleUp, songIdleDown, songPlayUp, songPlayDown;
+};
+
 class MetronomeApp final : public EngineSound, public EngineDisplay {
 public:
     explicit MetronomeApp(HINSTANCE instance);
@@ -55,6 +63,9 @@ public:
     Engine& engine() { return engine_; }
     beatclock::BeatClockRecord& record();
     WavePlayer& waves() { return waves_; }
+    // The song dialog's "Loop it", remembered while the program runs.
+    bool loopSong() const { return loopSong_; }
+    void setLoopSong(bool loop) { loopSong_ = loop; }
     // The .wav files of the current folder, as the sound lists show them.
     const std::vector<std::string>& waveFiles() const { return waveFiles_; }
     void rescanWaveFiles();
@@ -87,7 +98,7 @@ public:
     void stopRepeatTimer() override;
 
     // The window procedure's work (metronome/win/main_window.cpp).
-    LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     bool createWindow(int show);
@@ -118,6 +129,8 @@ private:
     bool shutDownDone_ = false;
     std::optional<unsigned> heldKey_;
     ViewState view_;
+    Pictures pictures_;
+    bool loopSong_ = false;
 };
 
 }  // namespace metronome::win

@@ -1,6 +1,7 @@
 // "Metronome - Settings": two pages, "Sound" and "Irregular Meters", chosen by two tabs the dialog
 // paints along its top edge. Every change but "quiet" reaches the running metronome at once; Cancel
 // puts back what the dialog found when it opened, the meter list included, exactly as it was.
+#include "common/win/dialog_binding.h"
 #include "common/win/gdi_guard.h"
 #include "metronome/drum_names.h"
 #include "metronome/stereo_volume.h"
@@ -37,7 +38,7 @@ class SettingsDialog {
 public:
     explicit SettingsDialog(MetronomeApp& app) : app_(app), engine_(app.engine()), record_(app.record()) {}
 
-    INT_PTR handle(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR onMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     void init();
@@ -350,7 +351,7 @@ void SettingsDialog::command(int id, int code) {
     }
 }
 
-INT_PTR SettingsDialog::handle(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR SettingsDialog::onMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
         dialog_ = dialog;
@@ -381,18 +382,11 @@ INT_PTR SettingsDialog::handle(HWND dialog, UINT message, WPARAM wParam, LPARAM 
     return FALSE;
 }
 
-INT_PTR CALLBACK settingsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-    auto* self = reinterpret_cast<SettingsDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
-    return self ? self->handle(dialog, message, wParam, lParam) : FALSE;
-}
-
 }  // namespace
 
 void runSettingsDialog(HWND owner, MetronomeApp& app) {
     SettingsDialog dialog(app);
-    DialogBoxParamW(app.instance(), MAKEINTRESOURCEW(IDD_SETTINGS), owner, settingsProc,
-                    reinterpret_cast<LPARAM>(&dialog));
+    common::win::runModalDialog(app.instance(), MAKEINTRESOURCEW(IDD_SETTINGS), owner, dialog);
 }
 
 }  // namespace metronome::win

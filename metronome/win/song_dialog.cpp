@@ -1,9 +1,11 @@
 // "Tempo Programming": edits the song held in memory part by part, opens and saves it as a song
 // file (*.sto), and plays it.
 #include "common/file_io.h"
+#include "common/win/dialog_binding.h"
 #include "common/win/file_dialog.h"
 #include "common/win/folders.h"
 #include "common/win/help_opener.h"
+#include "common/win/window_text.h"
 #include "common/windows_path.h"
 #include "metronome/song_file.h"
 #include "metronome/tempo.h"
@@ -27,13 +29,11 @@ constexpr wchar_t kFilter[] = L"Song Tempo Outline (*.sto)\0*.sto\0";
 constexpr wchar_t kHelpTopic[] = L"Programming the Metronome";
 constexpr std::array<const wchar_t*, 5> kDenominators = {L"2", L"4", L"8", L"16", L"32"};
 
-bool gLoop = false;  // "Loop it" is remembered while the program runs
-
 class SongDialog {
 public:
     explicit SongDialog(MetronomeApp& app) : app_(app), engine_(app.engine()), song_(app.engine().song()) {}
 
-    INT_PTR handle(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR onMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     bool resumeClock() const { return resumeClock_; }
 
 private:
@@ -75,7 +75,7 @@ void SongDialog::init() {
     }
     for (const wchar_t* d : kDenominators)
         SendDlgItemMessageW(dialog_, IDC_DENOMINATOR, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(d));
-    CheckDlgButton(dialog_, IDC_LOOP, gLoop ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog_, IDC_LOOP, app_.loopSong() ? BST_CHECKED : BST_UNCHECKED);
     showSong();
 }
 
@@ -135,7 +135,7 @@ void SongDialog::showPart(int index) {
 }
 
 void SongDialog::addOrSavePart() {
-    const std::string name = toAnsi(dialogText(dialog_, IDC_PART_NAME)).substr(0, kMaxPartNameChars);
+    const std::string name = toAnsi(common::win::windowText(GetDlgItem(dialog_, IDC_PART_NAME))).substr(0, kMaxPartNameChars);
     if (name.empty()) {
         MessageBoxW(dialog_, L"Please type in a name for this part...", L"No Name", MB_OK | MB_ICONINFORMATION);
         return;
@@ -148,11 +148,11 @@ void SongDialog::addOrSavePart() {
     }
     PartFields fields;
     fields.name = name;
-    fields.bars = toAnsi(dialogText(dialog_, IDC_BARS));
+    fields.bars = toAnsi(common::win::windowText(GetDlgItem(dialog_, IDC_BARS)));
     fields.changing = IsDlgButtonChecked(dialog_, IDC_CHANGING) == BST_CHECKED;
-    fields.fixedTempo = toAnsi(dialogText(dialog_, IDC_TEMPO));
-    fields.fromTempo = toAnsi(dialogText(dialog_, IDC_FROM));
-    fields.toTempo = toAnsi(dialogText(dialog_, IDC_TO));
+    fields.fixedTempo = toAnsi(common::win::windowText(GetDlgItem(dialog_, IDC_TEMPO)));
+    fields.fromTempo = toAnsi(common::win::windowText(GetDlgItem(dialog_, IDC_FROM)));
+    fields.toTempo = toAnsi(common::win::windowText(GetDlgItem(dialog_, IDC_TO)));
     fields.numerator = toAnsi(selectedText(dialog_, IDC_NUMERATOR));
     fields.denominator = toAnsi(selectedText(dialog_, IDC_DENOMINATOR));
     storePart(song_, at, partFromFields(fields));
@@ -229,7 +229,7 @@ void SongDialog::help() {
     common::win::openHelp(dialog_, kHelpFile);
 }
 
-INT_PTR SongDialog::handle(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR SongDialog::onMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
         dialog_ = dialog;
@@ -250,11 +250,11 @@ INT_PTR SongDialog::handle(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         case IDC_SAVE_SONG: saveSong(); return TRUE;
         case IDC_SONG_HELP: help(); return TRUE;
         case IDC_PLAY:
-            gLoop = IsDlgButtonChecked(dialog_, IDC_LOOP) == BST_CHECKED;
+            app_.setLoopSong(IsDlgButtonChecked(dialog_, IDC_LOOP) == BST_CHECKED);
             EndDialog(dialog_, IDC_PLAY);
             return TRUE;
         case IDCANCEL:
-            gLoop = IsDlgButtonChecked(dialog_, IDC_LOOP) == BST_CHECKED;
+            app_.setLoopSong(IsDlgButtonChecked(dialog_, IDC_LOOP) == BST_CHECKED);
             EndDialog(dialog_, IDCANCEL);
             return TRUE;
         default: break;
@@ -265,20 +265,13 @@ INT_PTR SongDialog::handle(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     return FALSE;
 }
 
-INT_PTR CALLBACK songProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-    auto* self = reinterpret_cast<SongDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
-    return self ? self->handle(dialog, message, wParam, lParam) : FALSE;
-}
-
 }  // namespace
 
 void runSongDialog(HWND owner, MetronomeApp& app) {
     SongDialog dialog(app);
-    const INT_PTR result = DialogBoxParamW(app.instance(), MAKEINTRESOURCEW(IDD_SONG), owner, songProc,
-                                           reinterpret_cast<LPARAM>(&dialog));
+    const INT_PTR result = common::win::runModalDialog(app.instance(), MAKEINTRESOURCEW(IDD_SONG), owner, dialog);
     // Cancel (or a song without parts to play) puts the metronome back as the dialog found it.
-    if (result != IDC_PLAY || !app.engine().playSong(gLoop)) app.engine().cancelSongEditing(dialog.resumeClock());
+    if (result != IDC_PLAY || !app.engine().playSong(app.loopSong())) app.engine().cancelSongEditing(dialog.resumeClock());
 }
 
 }  // namespace metronome::win

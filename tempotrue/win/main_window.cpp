@@ -3,9 +3,10 @@
 // push-like check box that shows whether the click runs), the tempo box, "?" and "Pitch Test".
 #include "common/win/gdi_guard.h"
 #include "common/win/wide_text.h"
+#include "common/win/window_binding.h"
 #include "resources/tempotrue/tempotrue_resource.h"
-#include "tempotrue/win/tempotrue_app.h"
 #include "tempotrue/intro.h"
+#include "tempotrue/win/tempotrue_app.h"
 #include "tempotrue/window_layout.h"
 
 #include <windowsx.h>
@@ -38,17 +39,6 @@ LampColours lampColours(unsigned lamp) {
     if (lamp == kCentreLamp) return {RGB(40, 240, 80), RGB(12, 70, 24)};
     if (lamp + 1 == kCentreLamp || lamp == kCentreLamp + 1) return {RGB(255, 230, 40), RGB(84, 76, 12)};
     return {RGB(255, 48, 32), RGB(84, 20, 16)};
-}
-
-TempotrueApp* appOf(HWND window) { return reinterpret_cast<TempotrueApp*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
-
-LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    if (TempotrueApp* app = appOf(window)) return app->handle(window, message, wParam, lParam);
-    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 RECT toRect(const Rect& r) { return {r.x, r.y, r.right(), r.bottom()}; }
@@ -136,7 +126,7 @@ void drawBand(HDC dc, const Steadiness& stats, HFONT font) {
 bool TempotrueApp::createWindow(int show) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = windowProc;
+    wc.lpfnWndProc = common::win::boundWindowProc<TempotrueApp>;
     wc.hInstance = instance_;
     wc.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(IDI_TEMPOTRUE));
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -244,7 +234,7 @@ void TempotrueApp::introTick() {
     if (!step.last) SetTimer(window_, kIntroTimer, step.waitMs, nullptr);
 }
 
-LRESULT TempotrueApp::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TempotrueApp::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
         window_ = window;

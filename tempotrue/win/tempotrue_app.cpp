@@ -2,10 +2,9 @@
 // click's periodic timer on tempotrue.dll's `metronom`.
 #include "tempotrue/win/tempotrue_app.h"
 
-#include "beatclock/metronom_callback.h"
 #include "beatclock/tempotruedll/click_record.h"
+#include "beatclock/win/metronom_callback.h"
 #include "tempotrue/hit_clock.h"
-
 
 namespace tempotrue::win {
 

@@ -50,7 +50,7 @@ public:
     void refuse() override;
 
     // The window procedure's work (tempotrue/win/main_window.cpp).
-    LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     bool createWindow(int show);

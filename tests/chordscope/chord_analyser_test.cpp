@@ -14,7 +14,7 @@ struct NamedChord {
     const char* text;
 };
 
-constexpr NameStyle kLetters{};
+constexpr common::NoteNameStyle kLetters{};
 
 }  // namespace
 
@@ -80,7 +80,7 @@ TEST(ChordAnalyser, InversionsKeepTheirRoot) {
 
 TEST(ChordAnalyser, ChordsNameTheirRootInEveryNameSet) {
     struct Case {
-        NameStyle style;
+        common::NoteNameStyle style;
         const char* bFlatMajor;
         const char* fSharpMinor;
     };
@@ -149,9 +149,9 @@ TEST(ChordAnalyser, NamedChordTextPutsTheRootBeforeTheName) {
 }
 
 TEST(NoteNames, FourSetsAndTheIntervalAndToneNames) {
-    auto all = [](NameStyle style) {
+    auto all = [](common::NoteNameStyle style) {
         std::string joined;
-        for (std::uint32_t p = 24; p < 36; ++p) joined += std::string(noteName(p, style)) + " ";
+        for (std::uint32_t p = 24; p < 36; ++p) joined += std::string(common::noteName(p, style)) + " ";
         return joined;
     };
     EXPECT_EQ(all({false, false}), "C C# D D# E F F# G G# A A# B ");

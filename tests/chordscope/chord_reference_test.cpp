@@ -126,7 +126,7 @@ TEST(ChordReference, AgreesWithTheReferenceLibraryOrTheDifferenceIsExplained) {
         if (candidates.empty()) continue;  // the library names nothing
         ++compared;
         if (candidates.size() == 1) ++unambiguous;
-        const Analysis ours = analyse(ref.pitches, NameStyle{});
+        const Analysis ours = analyse(ref.pitches, common::NoteNameStyle{});
         const int root = isPlayed(ours.root.pitch) ? static_cast<int>(ours.root.pitch % 12) : -1;
         const auto tones = ourTones(ours.text);
         const bool agrees = std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& c) {

@@ -71,12 +71,12 @@ TEST(ChordPlayer, PlaysTogetherOrAsAnArpeggioLowestStringFirst) {
 TEST(SpeakerSink, BeepsNoteOnsAtTheirPitchClassAndDropsTheRest) {
     Recorder speaker;
     SpeakerSink sink(speaker);
-    sink.shortMessage(midi::programChange(40));
-    sink.shortMessage(midi::noteOn(48, 94));  // C
-    sink.shortMessage(midi::noteOn(69, 64));  // A
-    sink.shortMessage(midi::noteOn(83, 64));  // B
-    sink.shortMessage(midi::noteOn(50, 0));   // a note-on of velocity 0 is a note-off
-    sink.shortMessage(midi::noteOff(48));
+    sink.shortMessage(common::midi::programChange(kMidiChannel, 40));
+    sink.shortMessage(common::midi::noteOn(kMidiChannel, 48, 94));  // C
+    sink.shortMessage(common::midi::noteOn(kMidiChannel, 69, 64));  // A
+    sink.shortMessage(common::midi::noteOn(kMidiChannel, 83, 64));  // B
+    sink.shortMessage(common::midi::noteOn(kMidiChannel, 50, 0));   // a note-on of velocity 0 is a note-off
+    sink.shortMessage(common::midi::noteOff(kMidiChannel, 48));
     EXPECT_EQ(speaker.log, (Log{"beep 523 30", "beep 880 30", "beep 987 30"}));
     EXPECT_EQ(SpeakerSink::frequencyOf(25), 554u);  // keys below 24 still find their class
 }

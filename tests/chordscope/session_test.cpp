@@ -34,9 +34,9 @@ TEST_F(SessionTest, ClicksBuildTheChordAndNameIt) {
     EXPECT_EQ(session.resultText(), "C Major");
     EXPECT_EQ(session.nameText(), "Major");
     // The touched note sounds at velocity 94 and stops on release.
-    EXPECT_EQ(sink.messages.back(), midi::noteOn(55, kTouchVelocity));
+    EXPECT_EQ(sink.messages.back(), common::midi::noteOn(kMidiChannel, 55, kTouchVelocity));
     session.release();
-    EXPECT_EQ(sink.messages.back(), midi::noteOff(55));
+    EXPECT_EQ(sink.messages.back(), common::midi::noteOff(kMidiChannel, 55));
     // Clicking the marked position again leaves the string unplayed.
     session.pressAt({3, 0});
     EXPECT_EQ(session.board().pitches()[3], kNotPlayed);
@@ -51,9 +51,12 @@ TEST_F(SessionTest, DraggingSoundsEachNewPositionWithoutChangingTheChord) {
     session.dragTo({0, 1});
     session.dragTo({1, 0});  // A2, key 45
     session.release();
-    EXPECT_EQ(sink.messages, (std::vector<std::uint32_t>{midi::programChange(0), midi::noteOn(40, 94), midi::noteOff(40),
-                                                         midi::noteOn(41, 94), midi::noteOff(41), midi::noteOn(45, 94),
-                                                         midi::noteOff(45)}));
+    using namespace common::midi;
+    EXPECT_EQ(sink.messages,
+              (std::vector<std::uint32_t>{programChange(kMidiChannel, 0), noteOn(kMidiChannel, 40, 94),
+                                          noteOff(kMidiChannel, 40), noteOn(kMidiChannel, 41, 94),
+                                          noteOff(kMidiChannel, 41), noteOn(kMidiChannel, 45, 94),
+                                          noteOff(kMidiChannel, 45)}));
     EXPECT_EQ(session.board().pitches()[0], 16u);  // only the press chose a note
     EXPECT_EQ(session.board().pitches()[1], kNotPlayed);
 }

@@ -2,7 +2,7 @@
 // beats taken from the note-ons the clock sends. However the whole-millisecond timer period rounds,
 // beat k of a run lies within a millisecond before start + k x 60000 / tempo, after any number of
 // beats, so a minute holds exactly as many beats as the tempo shown.
-#include "metronome/virtual_metronome.h"
+#include "tests/metronome/virtual_metronome.h"
 
 #include <gtest/gtest.h>
 

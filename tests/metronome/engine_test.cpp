@@ -1,6 +1,6 @@
 // The engine on a virtual clock, against the real tick of tickdll: what sounds and what is shown.
 #include "metronome/tempo.h"
-#include "metronome/virtual_metronome.h"
+#include "tests/metronome/virtual_metronome.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 // Prints one markdown table row per run (the header first). Each beat is timed by the multimedia
 // clock when its message was posted (the message's time), so the figures are the clock's own and
 // not the window thread's delay in a busy machine.
-#include "beatclock/metronom_callback.h"
 #include "beatclock/tickdll/beat_clock_record.h"
+#include "beatclock/win/metronom_callback.h"
 #include "beatclock/win/winmm_ports.h"
 #include "metronome/engine.h"
 #include "metronome/settings_file.h"

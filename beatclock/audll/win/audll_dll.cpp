@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "beatclock/audll/drill_tick.h"
-#include "beatclock/metronom_callback.h"
+#include "beatclock/win/metronom_callback.h"
 #include "beatclock/win/winmm_ports.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }

@@ -2,8 +2,8 @@
 // ClickRecord as user data and then arms a periodic timer on it; each call is one click.
 #include <windows.h>
 
-#include "beatclock/metronom_callback.h"
 #include "beatclock/tempotruedll/click_tick.h"
+#include "beatclock/win/metronom_callback.h"
 #include "beatclock/win/winmm_ports.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }

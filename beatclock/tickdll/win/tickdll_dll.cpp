@@ -4,8 +4,8 @@
 // timer callback of a process on its one timer thread).
 #include <windows.h>
 
-#include "beatclock/metronom_callback.h"
 #include "beatclock/tickdll/metronome_tick.h"
+#include "beatclock/win/metronom_callback.h"
 #include "beatclock/win/winmm_ports.h"
 
 namespace {

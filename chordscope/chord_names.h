@@ -1,19 +1,10 @@
-// The names chordscope shows: note names in four sets (letters or syllables, sharps or flats),
-// interval names for two notes and the tone names that follow a chord's root.
+// The names chordscope shows besides note names (common/note_names.h): interval names for two
+// notes and the tone names that follow a chord's root.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 namespace chordscope {
-
-struct NameStyle {
-    bool flats = false;    // "Db" rather than "C#"
-    bool italian = false;  // "Do, Re, Mi" rather than "C, D, E"
-};
-
-// Pitches here are MIDI keys minus 24; only the pitch class matters.
-std::string_view noteName(std::uint32_t pitch, NameStyle style);
 
 // 1..11 semitones (a class, distance mod 12): "Minor second" .. "Major seventh"; 0 gives "".
 std::string_view intervalName(int intervalClass);

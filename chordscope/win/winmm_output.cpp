@@ -1,4 +1,4 @@
-#include "chordscope/winmm_output.h"
+#include "chordscope/win/winmm_output.h"
 
 namespace chordscope {
 

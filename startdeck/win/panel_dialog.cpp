@@ -1,6 +1,7 @@
-#include "startdeck/panel_dialog.h"
+#include "startdeck/win/panel_dialog.h"
 
 #include "common/win/bitmap.h"
+#include "common/win/dialog_binding.h"
 #include "common/win/folders.h"
 #include "common/win/gdi_guard.h"
 #include "common/win/help_opener.h"
@@ -30,6 +31,8 @@ struct Panel {
     // The pictures' corners are painted in the panel's colour; it is read back from the released
     // button's corner, so the rounded corners blend into the panel whatever colour the art uses.
     COLORREF background = GetSysColor(COLOR_BTNFACE);
+
+    INT_PTR onMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 };
 
 GdiObject<HFONT> makeFont(int pixelHeight, int weight, const wchar_t* face) {
@@ -135,25 +138,23 @@ void startProgramOf(int buttonNumber) {
 
 bool isProgramButton(int id) { return findButton(id - IDC_PROGRAM_BUTTON_BASE) != nullptr; }
 
-INT_PTR CALLBACK panelProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* panel = reinterpret_cast<Panel*>(GetWindowLongPtrW(dialog, DWLP_USER));
+}  // namespace
+
+INT_PTR Panel::onMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
-        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        initialise(dialog, *reinterpret_cast<Panel*>(lParam));
+        initialise(dialog, *this);
         return TRUE;
     case WM_ERASEBKGND: {
-        if (!panel) return FALSE;
         RECT client;
         GetClientRect(dialog, &client);
-        GdiObject<HBRUSH> brush(CreateSolidBrush(panel->background));
+        GdiObject<HBRUSH> brush(CreateSolidBrush(background));
         FillRect(reinterpret_cast<HDC>(wParam), &client, brush.get());
         SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
         return TRUE;
     }
     case WM_DRAWITEM:
-        if (!panel) return FALSE;
-        drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), *panel);
+        drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), *this);
         return TRUE;
     case WM_HELP:
         common::win::openHelp(dialog, kHelpFile);
@@ -180,13 +181,10 @@ INT_PTR CALLBACK panelProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
     }
 }
 
-}  // namespace
-
 INT_PTR runPanel(HINSTANCE instance) {
     Panel panel;
     panel.instance = instance;
-    return DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_STARTDECK), nullptr, panelProc,
-                           reinterpret_cast<LPARAM>(&panel));
+    return common::win::runModalDialog(instance, MAKEINTRESOURCEW(IDD_STARTDECK), nullptr, panel);
 }
 
 }  // namespace startdeck

@@ -1,14 +1,16 @@
 // The "Chordscope" window: draws the fretboard, turns clicks, keys and menu commands into calls on
 // the session and shows what the session holds.
-#include "chordscope/chordscope_window.h"
+#include "chordscope/win/main_window.h"
 
 #include "chordscope/chordscope_session.h"
 #include "chordscope/gm_programs.h"
-#include "chordscope/winmm_output.h"
+#include "chordscope/win/winmm_output.h"
 #include "common/file_io.h"
 #include "common/win/gdi_guard.h"
 #include "common/win/help_opener.h"
 #include "common/win/wide_text.h"
+#include "common/win/window_binding.h"
+#include "common/win/window_text.h"
 #include "resources/chordscope/chordscope_resource.h"
 
 #include <windows.h>
@@ -52,18 +54,16 @@ std::wstring widen(const std::string& text) { return common::win::widenAnsi(text
 // than as a best-fit look-alike.
 std::string narrow(const std::wstring& text) { return common::win::narrowAnsi(text).value_or(std::string{}); }
 
-std::wstring windowText(HWND hwnd) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 class ChordscopeWindow {
 public:
     ChordscopeWindow() : player_(output_.sink(), pause_), session_(player_) {}
 
     bool create(HINSTANCE instance, int show);
-    void attach(HWND hwnd) { hwnd_ = hwnd; }
+    // The window is known from WM_NCCREATE on.
+    LRESULT onMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_NCCREATE) hwnd_ = hwnd;
+        return handle(message, wParam, lParam);
+    }
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     // Keys that reach neither the name box nor a menu press and release "Play".
     bool filterKey(const MSG& msg);
@@ -108,26 +108,11 @@ private:
     bool nameBoxStale_ = true;
 };
 
-ChordscopeWindow* windowOf(HWND hwnd) {
-    return reinterpret_cast<ChordscopeWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-}
-
-LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    ChordscopeWindow* self = windowOf(hwnd);
-    if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
-    if (message == WM_NCCREATE) self->attach(hwnd);
-    return self->handle(message, wParam, lParam);
-}
-
 bool ChordscopeWindow::create(HINSTANCE instance, int show) {
     instance_ = instance;
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = windowProc;
+    wc.lpfnWndProc = common::win::boundWindowProc<ChordscopeWindow>;
     wc.hInstance = instance;
     wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -273,7 +258,7 @@ void ChordscopeWindow::showTuning() {
         const int open = session_.board().tuning()[s];
         SetScrollPos(tuningBars_[s], SB_CTL, open - kStandardTuning[s] + kTuningRange, TRUE);
         SetWindowTextW(tuningLabels_[s],
-                       widen(std::string(noteName(static_cast<std::uint32_t>(open), session_.options().nameStyle())))
+                       widen(std::string(common::noteName(static_cast<std::uint32_t>(open), session_.options().nameStyle())))
                            .c_str());
     }
 }
@@ -371,7 +356,7 @@ void ChordscopeWindow::drawResult(const DRAWITEMSTRUCT& item) {
     Selection useFont(item.hDC, font.get());
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, RGB(0, 0, 0));
-    const std::wstring text = windowText(item.hwndItem);
+    const std::wstring text = common::win::windowText(item.hwndItem);
     RECT line{r.left, kResultTextTop - kResultRect.top, r.right, r.bottom};
     DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &line, DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
 }
@@ -394,7 +379,7 @@ void ChordscopeWindow::drawButton(const DRAWITEMSTRUCT& item) {
         Selection usePen(item.hDC, edge.get());
         Polygon(item.hDC, tri, 3);
     } else {
-        const std::wstring text = windowText(item.hwndItem);
+        const std::wstring text = common::win::windowText(item.hwndItem);
         RECT t{r.left + offset, r.top + offset, r.right + offset, r.bottom + offset};
         SetBkMode(item.hDC, TRANSPARENT);
         SetTextColor(item.hDC, GetSysColor(COLOR_BTNTEXT));
@@ -413,7 +398,7 @@ void ChordscopeWindow::playChord() {
 }
 
 void ChordscopeWindow::save() {
-    session_.setNameText(narrow(windowText(nameBox_)));
+    session_.setNameText(narrow(common::win::windowText(nameBox_)));
     const SaveResult result = session_.save();
     switch (result.status) {
     case SaveStatus::NotAChord:
@@ -469,7 +454,7 @@ void ChordscopeWindow::command(int id, int code, HWND control) {
             const LRESULT index = SendMessageW(nameBox_, CB_GETCURSEL, 0, 0);
             if (index != CB_ERR) recall(static_cast<std::size_t>(index));
         } else if (code == CBN_EDITCHANGE) {
-            session_.setNameText(narrow(windowText(nameBox_)));
+            session_.setNameText(narrow(common::win::windowText(nameBox_)));
             shownName_ = session_.nameText();
         }
         return;

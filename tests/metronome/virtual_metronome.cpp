@@ -1,4 +1,4 @@
-#include "metronome/virtual_metronome.h"
+#include "tests/metronome/virtual_metronome.h"
 
 #include "metronome/settings_file.h"
 #include "metronome/tempo.h"

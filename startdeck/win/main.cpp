@@ -1,5 +1,5 @@
 // startdeck: the suite's start panel.
-#include "startdeck/panel_dialog.h"
+#include "startdeck/win/panel_dialog.h"
 
 #include <windows.h>
 
