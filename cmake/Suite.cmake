@@ -180,6 +180,7 @@ function(suite_wine_test name)
   add_test(NAME ${name}
     COMMAND ${CMAKE_SOURCE_DIR}/tests/wine/harness.sh ${A_SCRIPT}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS wine
+  # 77: the script found nothing it can check here and says why (tests/wine/harness.sh).
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS wine SKIP_RETURN_CODE 77
     ENVIRONMENT "SUITE_BUILD=${CMAKE_BINARY_DIR};SUITE_SOURCE=${CMAKE_SOURCE_DIR};SUITE_ARCH=${CMAKE_SYSTEM_PROCESSOR}")
 endfunction()
