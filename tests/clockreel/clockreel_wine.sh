@@ -7,7 +7,7 @@ link="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Star
 control() { drv controls "$1" | awk -F'\t' -v id="$2" '$1 == id'; }
 visible() { [ "$(control "$1" "$2" | cut -f3)" = 1 ]; }
 cfg_line() { sed -n "$(($1 + 1))p" alarm.cfg | tr -d '\r'; }
-stop_companion() { drv close clockreeltray >/dev/null 2>&1 || true; pkill -f 'clockreeltray.exe' || true; }
+stop_companion() { drv close clockreeltray >/dev/null 2>&1 || true; test_pkill 'clockreeltray[.]exe' || true; }
 
 # alarm.cfg with the alarm on and every weekday at the given HHMMSS.
 write_cfg() {
@@ -91,8 +91,7 @@ expect_eq "alarm on" "Alarm is ON" "$(drv text clockreel 1006)"
 visible clockreel 1019 && fail "Snooze shows before the alarm"
 wait_until 30 visible clockreel 1019
 expect_eq "ringing caption" "STOP" "$(drv text clockreel 1006)"
-sleep 1.5
-expect_eq "ringing display" "ff0000" "$(drv pixel clockreel 40 88)"
+drv wait-colour clockreel 40 88 1 1 ff0000 1 10000 >/dev/null || fail "the display did not turn red while ringing"
 shot clockreel ringing
 
 # Snooze arms ten minutes from now and hides the button.

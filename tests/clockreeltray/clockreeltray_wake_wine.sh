@@ -9,11 +9,11 @@ done
 # Two minutes ahead, noted for tomorrow's date: the 30-second check never matches it, while the
 # wake-up, which goes by the hour and minute, comes in 60 to 120 seconds.
 note="$(date -d '+2 minutes' +%H%M)$(date -d tomorrow +%d)"
-[ "${note:0:4}" \> "$(date +%H%M)" ] || { echo "too close to midnight for this test"; exit 0; }
+[ "${note:0:4}" \> "$(date +%H%M)" ] || { echo "SKIP: too close to midnight for this test"; exit 77; }
 printf '%s\r\n' "$note" >nextalarm.txt
 
 start_program clockreeltray.exe
-sleep 2
+wait_window_exists clockreeltray 60
 "$WINE" clockreel_power_notice.exe || fail "the companion did not answer the power notice ($?)"
 # A second notice while the wake-up is pending is answered at once and changes nothing.
 "$WINE" clockreel_power_notice.exe || fail "the companion did not answer while a wake-up is pending ($?)"

@@ -17,7 +17,9 @@ area_difference() {
 }
 
 # The two counter boxes.
-COUNTERS=115x25+25+38
+COUNTERS_BOX="25 38 115 25"
+# The tempo line between the slower and faster buttons.
+TEMPO_LINE_BOX="20 170 124 20"
 # The start/stop button.
 START_STOP=65x21+4+335
 

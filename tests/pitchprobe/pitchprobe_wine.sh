@@ -6,16 +6,26 @@
 pairs=$SUITE_SOURCE/tests/pitchprobe/pair_pitches.sh
 title=Pitchprobe
 
-# Records the monitor while a command runs; the recording is left in $1.
+# Records the monitor while a command runs; the recording is left in $1. The recording starts once
+# the recorder's stream is connected, and ends once it holds a quarter of a second more than the
+# command took, all of it quiet: what the device still held has reached the monitor.
+recording_stream() { [ -n "$(pactl list short source-outputs)" ]; }
+quiet_tail() {  # quiet_tail <file> <bytes at the command's end>
+    local size
+    size=$(stat -c %s "$1")
+    ((size >= $2 + 11024)) || return 1
+    tail -c 11024 "$1" | sox -t raw -r 22050 -e signed -b 16 -c 1 - -n stat 2>&1 |
+        awk '/RMS +amplitude/ { quiet = $3 < 0.005 } END { exit !quiet }'
+}
 record() {
     local file=$1 recorder
     shift
     parec -d out.monitor --format=s16le --rate=22050 --channels=1 --raw >"$file" &
     recorder=$!
     echo "$recorder recorder parec" >>"$HARNESS_WORK/pids"
-    sleep 0.3  # the recorder connects before the sound starts
+    wait_until 20 recording_stream
     "$@"
-    sleep 0.8  # what the device still holds reaches the monitor
+    wait_until 20 quiet_tail "$file" "$(stat -c %s "$file")"
     kill "$recorder"
     wait "$recorder" 2>/dev/null || true
 }
