@@ -71,7 +71,6 @@ answer_by_trying() {
 put_u16 default.c31 0 282   # auto-start off
 put_u16 default.c31 0 328   # voice comments off
 start_trainer
-wait_question
 shot "$T" melody-question
 
 # --- 1. a melody answered on the keyboard, then on the fretboard --------------------------------
@@ -111,7 +110,6 @@ drv click "$T" 405 330   # back to Piano
 
 # --- 3. a rhythm tapped on the space bar ------------------------------------------------------------
 drv click "$T" 285 28    # the rhythm drill (Drum input): its first pattern plays
-wait_question
 expect_eq "verdict pixels before the taps" "0 0" "$(line_count $TEAL) $(line_count $DARK_RED)"
 # Four beats hold at most sixteen notes (four to a beat): twenty taps are wrong however they fall.
 for _ in $(seq 20); do drv key "$T" 32; done

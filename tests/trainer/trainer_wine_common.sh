@@ -12,11 +12,6 @@ STRIP_TEXT=8a8eaa
 STRIP_HIGHLIGHT=eee7ab
 strip_count() { drv count-colour "$T" 110 360 478 55 "$1"; }
 
-# The answer line under the answer-name box. A question, once played, leaves "?   ?   ?" on it in
-# white: the student's sign to answer.
-ANSWER_LINE=(112 306 210 32)
-wait_question() { drv wait-colour "$T" "${ANSWER_LINE[@]}" ffffff 1 "${1:-30000}" >/dev/null; }
-
 # Waits until the first paint is over, ending the intro when it plays: while the ticker runs under
 # "- Click Mouse To Continue -", a left click on the strip ends it; then the greeting blinks and the
 # strip shows the drill's instruction (its text, and nothing highlighted).

@@ -65,6 +65,26 @@ start_load() {
     fi
 }
 
+# --- the report: written again after every run, so an interrupted stress run still leaves its table
+report=$out/report.md
+all_passed=1
+write_report() {
+    local done=$1 name
+    all_passed=1
+    {
+        echo "# Whole-program tests under load"
+        echo
+        echo "$done of $runs runs of \`ctest -L wine -j $jobs\` in $SUITE_BUILD under $load_text, started $(date -u -d "@$started" '+%Y-%m-%d %H:%M UTC'), $((($(date -u +%s) - started) / 60)) min so far."
+        echo
+        echo "| test | passed | not passed |"
+        echo "|---|---|---|"
+        for name in "${tests[@]}"; do
+            [ "${passed[$name]}" -eq "$done" ] || all_passed=0
+            echo "| $name | ${passed[$name]}/$done | ${failures[$name]:-} |"
+        done
+    } >"$report"
+}
+
 # --- the runs ----------------------------------------------------------------------------------
 mapfile -t tests < <(ctest --test-dir "$SUITE_BUILD" -N -L '^wine$' | sed -n 's/^ *Test *#[0-9]*: \(.*\)$/\1/p')
 [ ${#tests[@]} -gt 0 ] || { say "no whole-program tests in $SUITE_BUILD (label wine)"; exit 2; }
@@ -87,23 +107,9 @@ for ((run = 1; run <= runs; run++)); do
         esac
     done < <(sed -n 's/^ *[0-9]*\/[0-9]* *Test *#[0-9]*: \([^ ]*\) [ .]*\(\*\*\*\)\{0,1\}\([A-Za-z]*\).*/\1 \3/p' "$log")
     say "run $run of $runs took $(($(date -u +%s) - run_start)) s: $(grep -m1 'tests passed' "$log")"
+    write_report "$run"
 done
 stop_load
-
-# --- the report --------------------------------------------------------------------------------
-report=$out/report.md
-all_passed=1
-{
-    echo "# Whole-program tests under load"
-    echo
-    echo "$runs runs of \`ctest -L wine -j $jobs\` in $SUITE_BUILD under $load_text, $(date -u '+%Y-%m-%d %H:%M UTC'), $((($(date -u +%s) - started) / 60)) min."
-    echo
-    echo "| test | passed | not passed |"
-    echo "|---|---|---|"
-    for name in "${tests[@]}"; do
-        [ "${passed[$name]}" -eq "$runs" ] || all_passed=0
-        echo "| $name | ${passed[$name]}/$runs | ${failures[$name]:-} |"
-    done
-} >"$report"
 cat "$report"
 [ "$all_passed" -eq 1 ]
+
