@@ -8,7 +8,8 @@
 # build/win32 where it does; it must be built. The load is stress-ng (installed from Debian when
 # missing), one CPU worker per core, at $STRESS_CPU_LOAD percent (default 100); without stress-ng it
 # is a busy shell loop per core. The tests run $STRESS_JOBS at a time (default 2, as ctest's
-# presets do), so they also load each other as in a normal run.
+# presets do), so they also load each other as in a normal run. Interrupted, it ends its tests and
+# its load, and the report holds the runs that were complete.
 #
 # Everything goes to <build>/stress/: run-<n>.log (ctest's output, with the output of the tests that
 # failed) and report.md (the table). Exit code 0 when every test passed every run.
@@ -37,7 +38,19 @@ stop_load() {
     for pid in "${load_pids[@]}"; do wait "$pid" 2>/dev/null; done
     load_pids=()
 }
-trap 'stop_load' EXIT
+# ctest leaves its running tests behind when it is ended: they are ended by their ids (each
+# harness then shuts down what its test started).
+ctest_pid=
+stop_tests() {
+    [ -n "$ctest_pid" ] || return 0
+    local tests
+    tests=$(pgrep -P "$ctest_pid")
+    kill -TERM "$ctest_pid" 2>/dev/null
+    [ -n "$tests" ] && kill -TERM $tests 2>/dev/null
+    wait "$ctest_pid" 2>/dev/null
+    ctest_pid=
+}
+trap 'stop_tests; stop_load' EXIT
 trap 'say "interrupted"; exit 130' INT TERM
 
 have_stress_ng() {
@@ -97,7 +110,11 @@ started=$(date -u +%s)
 for ((run = 1; run <= runs; run++)); do
     log=$out/run-$run.log
     run_start=$(date -u +%s)
-    ctest --test-dir "$SUITE_BUILD" -L '^wine$' -j "$jobs" --output-on-failure >"$log" 2>&1
+    # In the background, so that an interruption is handled at once, not after the whole run.
+    ctest --test-dir "$SUITE_BUILD" -L '^wine$' -j "$jobs" --output-on-failure >"$log" 2>&1 &
+    ctest_pid=$!
+    wait "$ctest_pid"
+    ctest_pid=
     # "  3/21 Test  #7: name ......   Passed   12.3 sec" or "...***Failed", "***Timeout", "***Skipped".
     while read -r name verdict; do
         [ -n "${passed[$name]+set}" ] || continue
