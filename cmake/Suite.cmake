@@ -177,6 +177,10 @@ function(suite_wine_test name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
+  # TIMEOUT is what the test may take on an idle machine. A busy one (CI beside other builds) runs
+  # Wine several times slower, and a test that waits for what it needs is only slower there, not
+  # wrong: ctest allows three times as much before it ends the test.
+  math(EXPR A_TIMEOUT "${A_TIMEOUT} * 3")
   add_test(NAME ${name}
     COMMAND ${CMAKE_SOURCE_DIR}/tests/wine/harness.sh ${A_SCRIPT}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})

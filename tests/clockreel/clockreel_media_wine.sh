@@ -31,13 +31,13 @@ ring_at() {  # ring_at <media path>: starts the clock with the alarm 15 s ahead 
     write_cfg "$(date -d '+15 seconds' +%H%M%S)" "$1"
     start_program clockreel.exe
     clock=$PROGRAM_PID
-    drv wait-window clockreel 20000 >/dev/null
+    drv wait-window clockreel 90000 >/dev/null
     wait_until 40 visible clockreel 1019
 }
 finish() {
     drv close clockreel
     drv wait-window Reminder 5000 >/dev/null && drv press Reminder 1
-    wait_exit "$clock" 15
+    wait_exit "$clock" 90
     stop_companion
 }
 

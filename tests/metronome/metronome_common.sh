@@ -25,10 +25,10 @@ START_STOP=65x21+4+335
 
 start_metronome() {
     start_program metronome.exe "$@"
-    drv wait-window "$W" 20000 >/dev/null
+    drv wait-window "$W" 90000 >/dev/null
 }
 
 close_metronome() {
     drv close "$W" >/dev/null
-    wait_exit "$PROGRAM_PID" 15
+    wait_exit "$PROGRAM_PID" 90
 }

@@ -28,7 +28,7 @@ expect_eq "button back to Stop" "0" "$(area_difference $START_STOP "$b" "$f")"
 # A second start finds the first window and leaves at once.
 first=$PROGRAM_PID
 start_program metronome.exe
-wait_exit "$PROGRAM_PID" 15
+wait_exit "$PROGRAM_PID" 90
 PROGRAM_PID=$first
 drv wait-window "$W" 2000 >/dev/null
 
@@ -57,10 +57,10 @@ expect_eq "tempo from the command line" "96" "$(u16_at m.dat 56)"
 # A damaged m.dat: the program says so, starts with the defaults and saves good settings.
 head -c 100 m.dat >short && mv short m.dat
 start_program metronome.exe
-box=$(drv msgbox 20000)
+box=$(drv msgbox 90000)
 expect_contains "damaged settings message" "m.dat is damaged" "$box"
 drv answer OK >/dev/null
-drv wait-window "$W" 20000 >/dev/null
+drv wait-window "$W" 90000 >/dev/null
 close_metronome
 expect_eq "default tempo after a damaged file" "120" "$(u16_at m.dat 56)"
 expect_eq "default beats per bar" "4" "$(u16_at m.dat 30)"

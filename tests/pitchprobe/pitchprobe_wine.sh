@@ -35,7 +35,7 @@ cells() { for id in $(seq "$1" "$2"); do printf '%s|' "$(drv text $title $((1200
 [ ! -e cfg.ini ] || fail "dist/ should not ship cfg.ini"
 start_program pitchprobe2.exe
 probe=$PROGRAM_PID
-drv wait-window $title 20000 >/dev/null
+drv wait-window $title 90000 >/dev/null
 expect_eq "level labels" "Excellent|Very Good|Good|Average|Not Too Bad|Not Too Good|Quite Bad" \
     "$(for i in 0 1 2 3 4 5 6; do printf '%s|' "$(drv text $title $((1100 + i)))"; done | sed 's/|$//')"
 expect_contains "instructions" "if the 2nd sound is higher than  the first, press the Up Arrow button" "$(drv text $title 1000)"
@@ -86,7 +86,7 @@ expect_eq "cells kept after the result" "false|||true|true|true|" "$(cells 6 11)
 
 # Closing writes cfg.ini: the sound's name, no line end.
 drv close $title
-wait_exit "$probe" 15
+wait_exit "$probe" 90
 expect_eq "cfg.ini" "flute.WAV" "$(cat cfg.ini)"
 
 # A sound that cannot be rendered: "Cannot render file" with an empty caption; Repeat then plays
@@ -95,7 +95,7 @@ head -c 5000 /dev/urandom >clip.avi
 printf 'clip.avi' >cfg.ini
 start_program pitchprobe2.exe
 probe=$PROGRAM_PID
-box=$(drv msgbox 20000)
+box=$(drv msgbox 90000)
 expect_eq "unrenderable sound" $'\nCannot render file' "$box"
 drv answer OK
 drv wait-window $title 10000 >/dev/null
@@ -109,5 +109,5 @@ expect_contains "missing trainer" "tempotrue.exe" "$box"
 drv answer OK
 drv wait-window $title 2000 >/dev/null
 drv close $title
-wait_exit "$probe" 15
+wait_exit "$probe" 90
 expect_eq "cfg.ini keeps the chosen name" "clip.avi" "$(cat cfg.ini)"

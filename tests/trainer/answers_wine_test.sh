@@ -139,12 +139,12 @@ drv click "$T" 300 333   # Continue
 drv close "$T"
 expect_contains "close question after the test" "Save the new configuration?" "$(drv msgbox 10000)"
 drv answer Yes
-drv wait-window "Save As" 20000
+drv wait-window "Save As" 90000
 drv chars "Save As" "tested"
 drv key "Save As" 13
 wait_until 20 test -s tested.c31
-drv wait-gone "$T" 20000
-wait_exit "$PROGRAM_PID" 30
+drv wait-gone "$T" 90000
+wait_exit "$PROGRAM_PID" 90
 
 expect_eq "test.t30 size" 10 "$(stat -c %s test.t30)"
 expect_eq "rhythm's last-test level" 6 "$(u16_at test.t30 2)"

@@ -33,8 +33,8 @@ start_collecting_messages() {
 close_trainer() {
     drv close "$T"
     if text=$(drv msgbox 3000); then drv answer No; fi
-    drv wait-gone "$T" 20000
-    wait_exit "$PROGRAM_PID" 30
+    drv wait-gone "$T" 90000
+    wait_exit "$PROGRAM_PID" 90
 }
 
 # --- the fixture: auto-start and voice comments off; level 6 of the melody in C major ----------

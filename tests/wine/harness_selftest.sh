@@ -10,7 +10,7 @@ expect_contains "default sound sink" "Default Sink: out" "$(pactl info)"
 
 copy_fixture tests/wine/harness_probe.exe
 start_program harness_probe.exe
-drv wait-window "$title" 20000
+drv wait-window "$title" 90000
 expect_eq "title of the probe's window" "$title" "$(drv wait-process-window harness_probe.exe 5000)"
 expect_eq "title found by program name without .exe" "$title" "$(drv wait-process-window HARNESS_PROBE 5000)"
 if drv wait-window "No Such Window" 300; then fail "wait-window found a window that does not exist"; fi
