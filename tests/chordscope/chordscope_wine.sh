@@ -136,7 +136,11 @@ head -c 3001 /dev/urandom >chordsdb.bin
 printf '\377\377\377' >gcf2.dat
 start_program chordscope.exe
 drv wait-window "$W" 90000 >/dev/null
-for _ in 1 2 3; do drv msgbox 3000 >/dev/null && drv answer OK >/dev/null || break; done
+# The warnings come once the window is up, one after the other: the damaged library always, the
+# options perhaps. Each next one is open by the time the answer to the last has been handled.
+drv msgbox 90000 >/dev/null
+drv answer OK >/dev/null
+for _ in 1 2; do drv msgbox 3000 >/dev/null && drv answer OK >/dev/null || break; done
 click_note 1 3
 click_note 2 2
 click_note 3 0
@@ -146,7 +150,8 @@ wait_exit "$PROGRAM_PID" 90
 printf '\001' >chordsdb.bin
 start_program chordscope.exe
 drv wait-window "$W" 90000 >/dev/null
-drv msgbox 3000 >/dev/null && drv answer OK >/dev/null
+drv msgbox 90000 >/dev/null   # a one-byte library is reported as damaged
+drv answer OK >/dev/null
 expect_eq "empty list" "(none saved)" "$(drv menu-items "$W" | grep -o '(none saved)')"
 shot "$W" after-damage >/dev/null
 drv close "$W" >/dev/null
