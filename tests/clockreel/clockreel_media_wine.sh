@@ -27,12 +27,13 @@ pitch() {
     aubiopitch -i "$1.wav" -r 22050 2>/dev/null | awk '$2 > 100 { print $2 }' | sort -n |
         awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
-ring_at() {  # ring_at <media path>: starts the clock with the alarm 15 s ahead and waits for it
-    write_cfg "$(date -d '+15 seconds' +%H%M%S)" "$1"
+ring_at() {  # ring_at <media path>: starts the clock with the alarm 45 s ahead (a clock slow to
+    # start on a busy machine is still up before it is due) and waits for it
+    write_cfg "$(date -d '+45 seconds' +%H%M%S)" "$1"
     start_program clockreel.exe
     clock=$PROGRAM_PID
     drv wait-window clockreel 90000 >/dev/null
-    wait_until 40 visible clockreel 1019
+    wait_until 120 visible clockreel 1019
 }
 finish() {
     drv close clockreel

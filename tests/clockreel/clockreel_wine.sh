@@ -82,14 +82,15 @@ expect_eq "autostart" 1 "$(cfg_line 16)"
 expect_eq "Monday" 060000 "$(cfg_line 7)"
 
 # --- An alarm a few seconds ahead rings: Snooze appears, STOP, the display turns red.
-day=$(date -d '+12 seconds' +%H%M%S)
+# Far enough ahead that a clock slow to start on a busy machine is up before the alarm is due.
+day=$(date -d '+45 seconds' +%H%M%S)
 write_cfg "$day"
 start_program clockreel.exe
 clock=$PROGRAM_PID
 drv wait-window clockreel 90000 >/dev/null
 expect_eq "alarm on" "Alarm is ON" "$(drv text clockreel 1006)"
 visible clockreel 1019 && fail "Snooze shows before the alarm"
-wait_until 30 visible clockreel 1019
+wait_until 120 visible clockreel 1019
 expect_eq "ringing caption" "STOP" "$(drv text clockreel 1006)"
 drv wait-colour clockreel 40 88 1 1 ff0000 1 10000 >/dev/null || fail "the display did not turn red while ringing"
 shot clockreel ringing

@@ -267,9 +267,12 @@ wait_file() {
 }
 
 wait_until() {
-    local seconds=$1 tries
+    local seconds=$1
     shift
-    for ((tries = seconds * 5; tries > 0; tries--)); do
+    # A deadline on the clock, not a count of tries: on a busy machine one try of a driver command
+    # can take seconds.
+    local end=$((SECONDS + seconds))
+    while ((SECONDS < end)); do
         "$@" >/dev/null 2>&1 && return 0
         sleep 0.2
     done
@@ -297,11 +300,10 @@ test_pgrep() {
 }
 
 test_pkill() {
-    local pid status=1
-    for pid in $(test_pgrep -f "$1"); do
-        kill -TERM "$pid" 2>/dev/null && status=0
-    done
-    return "$status"
+    local pids
+    pids=$(test_pgrep -f "$1" || true)
+    [ -n "$pids" ] || return 1
+    kill -TERM $pids 2>/dev/null || true
 }
 
 copy_fixture() {
