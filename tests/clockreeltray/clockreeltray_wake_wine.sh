@@ -7,8 +7,8 @@ for line in 1 0 10 0 0 soft.wav 'C:\windows\Media\passport.mid' 060000 060000 06
     printf '%s\r\n' "$line" >>alarm.cfg
 done
 # Three minutes ahead, noted for tomorrow's date: the 30-second check never matches it, while the
-# wake-up, which goes by the hour and minute, comes in 120 to 180 seconds (a companion slow to start
-# on a busy machine still gets the notice well before then).
+# wake-up, which goes by the hour and minute, comes a minute later than it would for an alarm two
+# minutes ahead, so a companion slow to start on a busy machine has the notice well before then.
 note="$(date -d '+3 minutes' +%H%M)$(date -d tomorrow +%d)"
 [ "${note:0:4}" \> "$(date +%H%M)" ] || { echo "SKIP: too close to midnight for this test"; exit 77; }
 printf '%s\r\n' "$note" >nextalarm.txt
