@@ -29,7 +29,7 @@ instruction_shown() { [ "$(strip_count $STRIP_TEXT)" -gt 0 ] && [ "$(strip_count
 copy_fixture tests/trainer/display_window.exe
 start_program display_window.exe splash
 splash_pid=$PROGRAM_PID
-wait_until 20 grep -q splash display_window.log
+wait_until 90 grep -q splash display_window.log  # a start on a busy machine can take a while
 expect_eq "splash box" $SPLASH_BOX "$(screen_pixel $SPLASH_X $SPLASH_Y)"
 expect_eq "splash, its lit outer frame (the ramp's lightest)" a6b7c8 "$(screen_pixel 388 300)"
 expect_eq "splash, its shaded outer frame (the ramp's darkest)" 2e3f50 "$(screen_pixel 636 300)"

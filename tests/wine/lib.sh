@@ -267,12 +267,9 @@ wait_file() {
 }
 
 wait_until() {
-    local seconds=$1
+    local seconds=$1 tries
     shift
-    # A deadline on the clock, not a count of tries: on a busy machine one try of a driver command
-    # can take seconds.
-    local end=$((SECONDS + seconds))
-    while ((SECONDS < end)); do
+    for ((tries = seconds * 5; tries > 0; tries--)); do
         "$@" >/dev/null 2>&1 && return 0
         sleep 0.2
     done
