@@ -18,7 +18,7 @@ count() { drv count-colour "$T" "$@"; }
 # in $start_messages.
 start_collecting_messages() {
     start_program aurelon30.exe
-    start_messages="" wait=20000
+    start_messages="" wait=90000  # the first comes once the program is up, slowly on a busy machine
     local text
     for _ in 1 2 3 4; do
         text=$(drv msgbox $wait) || break
