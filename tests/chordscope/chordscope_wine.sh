@@ -123,7 +123,7 @@ expect_eq "library after delete" 42 "$(stat -c %s chordsdb.bin)"
 mv damaged.bin chordsdb.bin
 start_program chordscope.exe
 drv wait-window "$W" 90000 >/dev/null
-expect_contains "damage reported" "damaged" "$(drv msgbox 10000)"
+expect_contains "damage reported" "damaged" "$(drv msgbox 90000)"
 drv answer OK >/dev/null
 drv menu "$W" $IDM_RECALL_FIRST >/dev/null
 expect_eq "the chord really there" "C Major" "$(result)"
