@@ -11,6 +11,9 @@
 # presets do), so they also load each other as in a normal run. Interrupted, it ends its tests and
 # its load, and the report holds the runs that were complete.
 #
+# $STRESS_ONLY, a ctest regular expression, narrows the runs to the tests it names (to check a mend
+# of a few tests under the same load).
+#
 # Everything goes to <build>/stress/: run-<n>.log (ctest's output, with the output of the tests that
 # failed) and report.md (the table). Exit code 0 when every test passed every run.
 set -u
@@ -87,7 +90,7 @@ write_report() {
     {
         echo "# Whole-program tests under load"
         echo
-        echo "$done of $runs runs of \`ctest -L wine -j $jobs\` in $SUITE_BUILD under $load_text, started $(date -u -d "@$started" '+%Y-%m-%d %H:%M UTC'), $((($(date -u +%s) - started) / 60)) min so far."
+        echo "$done of $runs runs of \`ctest -L wine${STRESS_ONLY:+ -R '$STRESS_ONLY'} -j $jobs\` in $SUITE_BUILD under $load_text, started $(date -u -d "@$started" '+%Y-%m-%d %H:%M UTC'), $((($(date -u +%s) - started) / 60)) min so far."
         echo
         echo "| test | passed | not passed |"
         echo "|---|---|---|"
@@ -99,7 +102,9 @@ write_report() {
 }
 
 # --- the runs ----------------------------------------------------------------------------------
-mapfile -t tests < <(ctest --test-dir "$SUITE_BUILD" -N -L '^wine$' | sed -n 's/^ *Test *#[0-9]*: \(.*\)$/\1/p')
+only=()
+[ -n "${STRESS_ONLY:-}" ] && only=(-R "$STRESS_ONLY")
+mapfile -t tests < <(ctest --test-dir "$SUITE_BUILD" -N -L '^wine$' "${only[@]}" | sed -n 's/^ *Test *#[0-9]*: \(.*\)$/\1/p')
 [ ${#tests[@]} -gt 0 ] || { say "no whole-program tests in $SUITE_BUILD (label wine)"; exit 2; }
 declare -A passed=() failures=()
 for name in "${tests[@]}"; do passed[$name]=0; failures[$name]=""; done
@@ -111,7 +116,7 @@ for ((run = 1; run <= runs; run++)); do
     log=$out/run-$run.log
     run_start=$(date -u +%s)
     # In the background, so that an interruption is handled at once, not after the whole run.
-    ctest --test-dir "$SUITE_BUILD" -L '^wine$' -j "$jobs" --output-on-failure >"$log" 2>&1 &
+    ctest --test-dir "$SUITE_BUILD" -L '^wine$' "${only[@]}" -j "$jobs" --output-on-failure >"$log" 2>&1 &
     ctest_pid=$!
     wait "$ctest_pid"
     ctest_pid=
