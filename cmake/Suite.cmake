@@ -187,10 +187,15 @@ function(suite_wine_test name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
+  # TIMEOUT is what the test may take on an idle machine. A busy one (CI beside other builds) runs
+  # Wine several times slower, and a test that waits for what it needs is only slower there, not
+  # wrong: ctest allows three times as much before it ends the test.
+  math(EXPR A_TIMEOUT "${A_TIMEOUT} * 3")
   add_test(NAME ${name}
     COMMAND ${CMAKE_SOURCE_DIR}/tests/wine/harness.sh ${A_SCRIPT}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS wine
+  # 77: the script found nothing it can check here and says why (tests/wine/harness.sh).
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS wine SKIP_RETURN_CODE 77
     ENVIRONMENT "SUITE_BUILD=${CMAKE_BINARY_DIR};SUITE_SOURCE=${CMAKE_SOURCE_DIR};SUITE_ARCH=${CMAKE_SYSTEM_PROCESSOR}")
 endfunction()
 

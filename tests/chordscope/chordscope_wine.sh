@@ -21,7 +21,7 @@ click_note() { drv click "$W" "$(pos_x "$2")" "$(row_y "$1")" >/dev/null; }
 result() { drv text "$W" $RESULT; }
 
 start_program chordscope.exe
-drv wait-window "$W" 20000 >/dev/null
+drv wait-window "$W" 90000 >/dev/null
 expect_eq "client area" "540 380" "$(drv client-size "$W")"
 controls=$(drv controls "$W")
 for label in Play Clear Save Delete Standard; do expect_contains "button $label" "$label" "$controls"; done
@@ -90,7 +90,7 @@ click_note 5 0
 expect_eq "A minor" "A minor" "$(result)"
 drv press "$W" $SAVE >/dev/null
 drv close "$W" >/dev/null
-wait_exit "$PROGRAM_PID" 20
+wait_exit "$PROGRAM_PID" 90
 expect_eq "library size" 82 "$(stat -c %s chordsdb.bin)"
 expect_eq "options size" 28 "$(stat -c %s gcf2.dat)"
 # Standard tuning, sharps, letters, program 25, fast arpeggio.
@@ -99,7 +99,7 @@ expect_eq "options file" "10001500 1a001f00 23002800 00000000 00000000 19000000 
 
 # After a restart the library is there; the name box's list recalls by keyboard.
 start_program chordscope.exe
-drv wait-window "$W" 20000 >/dev/null
+drv wait-window "$W" 90000 >/dev/null
 drv click "$W" 200 205 >/dev/null  # into the name box
 drv key "$W" 40 both >/dev/null     # down: the first entry
 expect_eq "recalled from the list" "C Major" "$(result)"
@@ -115,39 +115,44 @@ drv answer Yes >/dev/null
 expect_eq "line cleared after delete" "" "$(result)"
 expect_eq "one chord left" 1 "$(drv menu-items "$W" | grep -cP '^300[0-9]\t')"
 drv close "$W" >/dev/null
-wait_exit "$PROGRAM_PID" 20
+wait_exit "$PROGRAM_PID" 90
 expect_eq "library after delete" 42 "$(stat -c %s chordsdb.bin)"
 
 # A damaged library: the count promises five chords, the file holds one and a half.
 { printf '\005\000'; tail -c 40 chordsdb.bin; tail -c 40 chordsdb.bin | head -c 20; } >damaged.bin
 mv damaged.bin chordsdb.bin
 start_program chordscope.exe
-drv wait-window "$W" 20000 >/dev/null
-expect_contains "damage reported" "damaged" "$(drv msgbox 10000)"
+drv wait-window "$W" 90000 >/dev/null
+expect_contains "damage reported" "damaged" "$(drv msgbox 90000)"
 drv answer OK >/dev/null
 drv menu "$W" $IDM_RECALL_FIRST >/dev/null
 expect_eq "the chord really there" "C Major" "$(result)"
 drv close "$W" >/dev/null
-wait_exit "$PROGRAM_PID" 20
+wait_exit "$PROGRAM_PID" 90
 expect_eq "rewritten with the one chord" 42 "$(stat -c %s chordsdb.bin)"
 
 # Random bytes, and a file of one byte: the program starts and works.
 head -c 3001 /dev/urandom >chordsdb.bin
 printf '\377\377\377' >gcf2.dat
 start_program chordscope.exe
-drv wait-window "$W" 20000 >/dev/null
-for _ in 1 2 3; do drv msgbox 3000 >/dev/null && drv answer OK >/dev/null || break; done
+drv wait-window "$W" 90000 >/dev/null
+# The warnings come once the window is up, one after the other: the damaged library always, the
+# options perhaps. Each next one is open by the time the answer to the last has been handled.
+drv msgbox 90000 >/dev/null
+drv answer OK >/dev/null
+for _ in 1 2; do drv msgbox 3000 >/dev/null && drv answer OK >/dev/null || break; done
 click_note 1 3
 click_note 2 2
 click_note 3 0
 expect_eq "works after random bytes" "C Major" "$(result)"
 drv close "$W" >/dev/null
-wait_exit "$PROGRAM_PID" 20
+wait_exit "$PROGRAM_PID" 90
 printf '\001' >chordsdb.bin
 start_program chordscope.exe
-drv wait-window "$W" 20000 >/dev/null
-drv msgbox 3000 >/dev/null && drv answer OK >/dev/null
+drv wait-window "$W" 90000 >/dev/null
+drv msgbox 90000 >/dev/null   # a one-byte library is reported as damaged
+drv answer OK >/dev/null
 expect_eq "empty list" "(none saved)" "$(drv menu-items "$W" | grep -o '(none saved)')"
 shot "$W" after-damage >/dev/null
 drv close "$W" >/dev/null
-wait_exit "$PROGRAM_PID" 20
+wait_exit "$PROGRAM_PID" 90

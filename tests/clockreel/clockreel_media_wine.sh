@@ -27,17 +27,18 @@ pitch() {
     aubiopitch -i "$1.wav" -r 22050 2>/dev/null | awk '$2 > 100 { print $2 }' | sort -n |
         awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
-ring_at() {  # ring_at <media path>: starts the clock with the alarm 15 s ahead and waits for it
-    write_cfg "$(date -d '+15 seconds' +%H%M%S)" "$1"
+ring_at() {  # ring_at <media path>: starts the clock with the alarm 45 s ahead (a clock slow to
+    # start on a busy machine is still up before it is due) and waits for it
+    write_cfg "$(date -d '+45 seconds' +%H%M%S)" "$1"
     start_program clockreel.exe
     clock=$PROGRAM_PID
-    drv wait-window clockreel 20000 >/dev/null
-    wait_until 40 visible clockreel 1019
+    drv wait-window clockreel 90000 >/dev/null
+    wait_until 120 visible clockreel 1019
 }
 finish() {
     drv close clockreel
     drv wait-window Reminder 5000 >/dev/null && drv press Reminder 1
-    wait_exit "$clock" 15
+    wait_exit "$clock" 90
     stop_companion
 }
 
@@ -50,15 +51,21 @@ listen first.raw 1.5
 loud first.raw || fail "the song alarm is silent (monitor RMS $(rms first.raw))"
 p=$(pitch first.raw)
 awk -v p="$p" 'BEGIN { exit !(p > 650 && p < 670) }' || fail "the monitor heard ${p:-nothing} Hz, not the song's 660 Hz"
-sleep 2.5  # past the song's end: it plays again
-listen again.raw 1.5
-loud again.raw || fail "the song did not play again after its end"
+# Four more seconds: the last one and a half lie past the end of the first play.
+listen again.raw 4
+tail -c 66150 again.raw >again-end.raw
+loud again-end.raw || fail "the song did not play again after its end"
 shot clockreel song-ringing
 drv press clockreel 1006  # Stop Alarm
 expect_eq "stopped" "Alarm is ON" "$(drv text clockreel 1006)"
-sleep 0.5
-listen stopped.raw 1.5
-loud stopped.raw && fail "still sounding after Stop (monitor RMS $(rms stopped.raw))"
+# What the device still held drains out within a few seconds, then the monitor stays quiet.
+quiet_now() {
+    listen stopped.raw 1
+    loud stopped.raw || return 0
+    echo "still sounding after Stop (monitor RMS $(rms stopped.raw))" >&2
+    return 1
+}
+wait_until 10 quiet_now
 finish
 
 # --- A missing file: "Sorry, cannot open media file", and the alarm's sound rings at once.

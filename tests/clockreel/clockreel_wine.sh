@@ -7,7 +7,7 @@ link="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Star
 control() { drv controls "$1" | awk -F'\t' -v id="$2" '$1 == id'; }
 visible() { [ "$(control "$1" "$2" | cut -f3)" = 1 ]; }
 cfg_line() { sed -n "$(($1 + 1))p" alarm.cfg | tr -d '\r'; }
-stop_companion() { drv close clockreeltray >/dev/null 2>&1 || true; pkill -f 'clockreeltray.exe' || true; }
+stop_companion() { drv close clockreeltray >/dev/null 2>&1 || true; test_pkill 'clockreeltray[.]exe' || true; }
 
 # alarm.cfg with the alarm on and every weekday at the given HHMMSS.
 write_cfg() {
@@ -22,7 +22,7 @@ write_cfg() {
 [ ! -e alarm.cfg ] || fail "dist/ should not ship alarm.cfg"
 start_program clockreel.exe
 first=$PROGRAM_PID
-drv wait-window clockreel 20000 >/dev/null
+drv wait-window clockreel 90000 >/dev/null
 expect_eq "client size" "178 240" "$(drv client-size clockreel)"
 # Outside the clock's outline the window is cut away: the face's corner colour does not show.
 face_corner=$(python3 -c "
@@ -39,7 +39,7 @@ shot clockreel first-run
 
 # --- A second start while one runs ends at once.
 start_program clockreel.exe
-wait_exit "$PROGRAM_PID" 15
+wait_exit "$PROGRAM_PID" 90
 kill -0 "$first" 2>/dev/null || fail "the first clock ended"
 
 # --- Settings: snooze 25 minutes, autostart off (the shortcut goes) and on again (it comes back).
@@ -73,7 +73,7 @@ wait_file "$link" 5
 
 # Closing with the alarm off quits at once and writes every setting.
 drv close clockreel
-wait_exit "$first" 15
+wait_exit "$first" 90
 stop_companion
 expect_eq "alarm.cfg lines" 18 "$(wc -l <alarm.cfg)"
 expect_eq "CR LF line ends" 18 "$(grep -c $'\r$' alarm.cfg)"
@@ -82,17 +82,17 @@ expect_eq "autostart" 1 "$(cfg_line 16)"
 expect_eq "Monday" 060000 "$(cfg_line 7)"
 
 # --- An alarm a few seconds ahead rings: Snooze appears, STOP, the display turns red.
-day=$(date -d '+12 seconds' +%H%M%S)
+# Far enough ahead that a clock slow to start on a busy machine is up before the alarm is due.
+day=$(date -d '+45 seconds' +%H%M%S)
 write_cfg "$day"
 start_program clockreel.exe
 clock=$PROGRAM_PID
-drv wait-window clockreel 20000 >/dev/null
+drv wait-window clockreel 90000 >/dev/null
 expect_eq "alarm on" "Alarm is ON" "$(drv text clockreel 1006)"
 visible clockreel 1019 && fail "Snooze shows before the alarm"
-wait_until 30 visible clockreel 1019
+wait_until 120 visible clockreel 1019
 expect_eq "ringing caption" "STOP" "$(drv text clockreel 1006)"
-sleep 1.5
-expect_eq "ringing display" "ff0000" "$(drv pixel clockreel 40 88)"
+drv wait-colour clockreel 40 88 1 1 ff0000 1 10000 >/dev/null || fail "the display did not turn red while ringing"
 shot clockreel ringing
 
 # Snooze arms ten minutes from now and hides the button.
@@ -139,7 +139,7 @@ expect_contains "reminder" "Alarm is ON and set for " "$text"
 [ $typed = 0 ] || expect_eq "reminder of the typed time" "Alarm is ON and set for today at 23:30" "$text"
 shot Reminder reminder
 drv press Reminder 1
-wait_exit "$clock" 15
+wait_exit "$clock" 90
 stop_companion
 announced=$(printf '%s' "$text" | sed -E 's/.* at ([0-9]+):([0-9]+).*/\1 \2/')
 read -r hour minute <<<"$announced"

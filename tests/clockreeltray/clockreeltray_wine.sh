@@ -19,7 +19,7 @@ printf '%s\r\n' "$note" >nextalarm.txt
 
 start_program clockreeltray.exe
 tray=$PROGRAM_PID
-sleep 3
+wait_window_exists clockreeltray 60
 companion_runs || fail "the companion did not stay running"
 
 drv wait-window clockreel 200000 >/dev/null

@@ -62,32 +62,32 @@ page_picture "$T" aurelon30.png
 expect_page_opened aurelon.html drv menu "$T" 106
 drv close "$T"
 if drv msgbox 3000; then drv answer No; fi
-drv wait-gone "$T" 20000
+drv wait-gone "$T" 90000
 
 # --- the metronome: the "?" button opens the About box, whose Help opens the page -----------------
 cd "$DIST/Metronome"
 start_program metronome.exe
-drv wait-window Metronome 20000 >/dev/null
+drv wait-window Metronome 90000 >/dev/null
 page_picture Metronome Metronome/metronome.png
 drv click Metronome 83 345
 drv wait-window "About Metronome 4.0" 5000 >/dev/null
 expect_page_opened Metronome/metronome.html drv press "About Metronome 4.0" 401
 drv close "About Metronome 4.0"
 drv close Metronome
-drv wait-gone Metronome 20000
+drv wait-gone Metronome 90000
 cd "$DIST"
 
 # --- Chordscope: Help, Help --------------------------------------------------------------------------
 start_program chordscope.exe
-drv wait-window Chordscope 20000 >/dev/null
+drv wait-window Chordscope 90000 >/dev/null
 page_picture Chordscope chordscope.png
 expect_page_opened chordseek.html drv menu Chordscope 220
 drv close Chordscope
-drv wait-gone Chordscope 20000
+drv wait-gone Chordscope 90000
 
 # --- the alarm clock: Help in its settings dialog --------------------------------------------------
 start_program clockreel.exe
-drv wait-window clockreel 20000 >/dev/null
+drv wait-window clockreel 90000 >/dev/null
 page_picture clockreel clockreel.png
 drv press clockreel 1022
 drv wait-window "Alarm Settings" 5000 >/dev/null
@@ -95,11 +95,11 @@ expect_page_opened clockreel.html drv press "Alarm Settings" 9
 drv press "Alarm Settings" 2
 drv close clockreel
 if drv msgbox 3000; then drv answer "Turn Off the Alarm and Quit" || drv answer OK; fi
-drv wait-gone clockreel 20000 || true
+drv wait-gone clockreel 90000 || true
 
 # --- the launcher: its Help button -----------------------------------------------------------------
 start_program startdeck.exe
-drv wait-window "Aurelon Training Center" 20000 >/dev/null
+drv wait-window "Aurelon Training Center" 90000 >/dev/null
 page_picture "Aurelon Training Center" startdeck.png
 expect_page_opened startdeck.html drv press "Aurelon Training Center" 9
 drv press "Aurelon Training Center" 2

@@ -55,7 +55,7 @@ wait_trainer() {
 # Answers the next message box with a button after checking its caption and text.
 expect_box() {
     local what=$1 expected=$2 button=$3
-    expect_eq "$what" "$expected" "$(drv msgbox 20000)"
+    expect_eq "$what" "$expected" "$(drv msgbox 90000)"
     drv answer "$button"
 }
 
@@ -82,7 +82,7 @@ expect_eq "first shortcut" "Aurelon Ear Trainer,aurelon30.exe" "$(printf '%s\n' 
 # --- the dialog ---------------------------------------------------------------------------------
 start_program setup.exe
 setup_pid=$PROGRAM_PID
-drv wait-window "$title" 30000
+drv wait-window "$title" 90000
 controls=$(drv controls "$title")
 control() { printf '%s\n' "$controls" | awk -F'\t' -v id="$1" '$1 == id { print $2 "|" $3 "|" $6 }'; }
 expect_eq "text" "Static|1|Click 'Ok' to install the program to the specified folder..." "$(control 1000)"
@@ -124,7 +124,7 @@ drv chars "$title" "$install_win"
 expect_eq "typed folder" "$install_win" "$(drv text "$title" 1001)"
 drv press "$title" 1
 drv wait-gone "$title" 60000
-wait_exit "$setup_pid" 20
+wait_exit "$setup_pid" 90
 
 # The ear trainer starts from the installation folder after setup, by its full path, and runs there.
 wait_until 30 test_pgrep -f 'Aurelon Test.Music Suite.Aurelon.aurelon30\.exe'
@@ -203,7 +203,7 @@ cd "$DIST"
 expect_box "confirmation" $'Aurelon Uninstall\nRemove Aurelon from '"$install_win"$'?\n\nThe installed files, the shortcuts, the filters and the uninstall entry are removed. Files you made in the folder are kept.' "&Yes"
 expect_box "the user's files" $'Aurelon Uninstall\nThe folder '"$install_win"$' still holds files you made (saved configurations, songs, recordings).\n\nDelete them too?' "&No"
 expect_box "done" $'Aurelon Uninstall\nAurelon has been removed.' OK
-wait_exit "$uninstaller_pid" 20
+wait_exit "$uninstaller_pid" 90
 
 expect_contains "the user's files" "My Song.sto" "$users"
 expect_eq "left in the installation folder" "$users" "$(cd "$install_dir" && find . -mindepth 1 | sed 's|^\./||' | LC_ALL=C sort)"
@@ -230,17 +230,17 @@ printf 'not a program\r\n' >mynull.ax
 cp AUDLL.dll mywavdest.ax
 start_program setup.exe
 setup_pid=$PROGRAM_PID
-drv wait-window "$title" 30000
+drv wait-window "$title" 90000
 drv chars "$title" "$install_win"
 drv press "$title" 1004  # untick "Start the program after setup"
 drv press "$title" 1
-expect_contains "a filter that is no DLL" $'C:\\windows\\mynull.ax\nLoadLibrary() Failed with: ' "$(drv msgbox 30000)"
+expect_contains "a filter that is no DLL" $'C:\\windows\\mynull.ax\nLoadLibrary() Failed with: ' "$(drv msgbox 90000)"
 drv answer OK
 expect_eq "a filter without its entry point" $'C:\\windows\\mywavdest.ax\nGetProcAddress() Failed with: 127' \
-    "$(drv msgbox 30000)"
+    "$(drv msgbox 90000)"
 drv answer OK
 drv wait-gone "$title" 60000
-wait_exit "$setup_pid" 20
+wait_exit "$setup_pid" 90
 [ -f "$install_dir/aurelon30.exe" ] || fail "the second install did not happen"
 expect_eq "the filters after the failed ones" 'C:\windows\nullvocal.ax' \
     "$(reg_default 'HKCR\CLSID\{42FCADA5-C3EE-4690-8306-CBFAF0DD44FD}\InprocServer32')"
@@ -251,10 +251,10 @@ cd "$drive_c/windows"
 start_program "Aurelon Uninstall.exe"
 uninstaller_pid=$PROGRAM_PID
 cd "$DIST"
-drv msgbox 20000 >/dev/null
+drv msgbox 90000 >/dev/null
 drv answer "&Yes"
-expect_contains "the user's files" "Delete them too?" "$(drv msgbox 20000)"
+expect_contains "the user's files" "Delete them too?" "$(drv msgbox 90000)"
 drv answer "&Yes"
 expect_box "done" $'Aurelon Uninstall\nAurelon has been removed.' OK
-wait_exit "$uninstaller_pid" 20
+wait_exit "$uninstaller_pid" 90
 [ ! -e "$drive_c/Aurelon Test" ] || fail "the folders setup made are still there: $(find "$drive_c/Aurelon Test")"

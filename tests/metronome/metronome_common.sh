@@ -17,16 +17,18 @@ area_difference() {
 }
 
 # The two counter boxes.
-COUNTERS=115x25+25+38
+COUNTERS_BOX="25 38 115 25"
+# The tempo line between the slower and faster buttons.
+TEMPO_LINE_BOX="20 170 124 20"
 # The start/stop button.
 START_STOP=65x21+4+335
 
 start_metronome() {
     start_program metronome.exe "$@"
-    drv wait-window "$W" 20000 >/dev/null
+    drv wait-window "$W" 90000 >/dev/null
 }
 
 close_metronome() {
     drv close "$W" >/dev/null
-    wait_exit "$PROGRAM_PID" 15
+    wait_exit "$PROGRAM_PID" 90
 }

@@ -8,33 +8,27 @@ start_metronome 300
 expect_eq "client area" "167 363" "$(drv client-size "$W")"
 expect_contains "the song button is the one child" "$SONG_BUTTON	Button	1	1	56,234,53,53" "$(drv controls "$W")"
 
-# Running from the start: at 300 a minute the counters move between two pictures.
-a=$(shot "$W" running-1)
-sleep 1.3
-b=$(shot "$W" running-2)
-[ "$(area_difference $COUNTERS "$a" "$b")" -gt 0 ] || fail "the counters did not move while running"
+# Running from the start: at 300 a minute the counters move.
+drv wait-change "$W" $COUNTERS_BOX 10000 || fail "the counters did not move while running"
+b=$(shot "$W" running)
 
-# The space bar stops: the counters go back to 0 and stay; the button says Start.
+# The space bar stops: the counters go back to 0 and stay (watched for a second and a half); the
+# button says Start.
 drv key "$W" 32 >/dev/null
-c=$(shot "$W" stopped-1)
-sleep 1.3
-d=$(shot "$W" stopped-2)
-expect_eq "counters still while stopped" "0" "$(area_difference $COUNTERS "$c" "$d")"
+c=$(shot "$W" stopped)
+drv wait-change "$W" $COUNTERS_BOX 1500 2>/dev/null && fail "the counters moved while stopped"
 [ "$(area_difference $START_STOP "$b" "$c")" -gt 0 ] || fail "the start/stop button did not change"
 
 # And starts again.
 drv key "$W" 32 >/dev/null
-sleep 0.3
-e=$(shot "$W" restarted-1)
-sleep 1.3
-f=$(shot "$W" restarted-2)
-[ "$(area_difference $COUNTERS "$e" "$f")" -gt 0 ] || fail "the counters did not move after the restart"
+drv wait-change "$W" $COUNTERS_BOX 10000 || fail "the counters did not move after the restart"
+f=$(shot "$W" restarted)
 expect_eq "button back to Stop" "0" "$(area_difference $START_STOP "$b" "$f")"
 
 # A second start finds the first window and leaves at once.
 first=$PROGRAM_PID
 start_program metronome.exe
-wait_exit "$PROGRAM_PID" 15
+wait_exit "$PROGRAM_PID" 90
 PROGRAM_PID=$first
 drv wait-window "$W" 2000 >/dev/null
 
@@ -63,26 +57,30 @@ expect_eq "tempo from the command line" "96" "$(u16_at m.dat 56)"
 # A damaged m.dat: the program says so, starts with the defaults and saves good settings.
 head -c 100 m.dat >short && mv short m.dat
 start_program metronome.exe
-box=$(drv msgbox 20000)
+box=$(drv msgbox 90000)
 expect_contains "damaged settings message" "m.dat is damaged" "$box"
 drv answer OK >/dev/null
-drv wait-window "$W" 20000 >/dev/null
+drv wait-window "$W" 90000 >/dev/null
 close_metronome
 expect_eq "default tempo after a damaged file" "120" "$(u16_at m.dat 56)"
 expect_eq "default beats per bar" "4" "$(u16_at m.dat 30)"
 
-# The dial: a press at its top sets 180; holding Left steps down once, then keeps stepping.
+# The dial: a press at its top sets 180; holding Left steps down once, then keeps stepping (the
+# tempo line changes again while the key is held), and stops when it is let go.
 start_metronome
 drv click "$W" 82 206 >/dev/null
 close_metronome
 expect_eq "tempo from the dial" "180" "$(u16_at m.dat 56)"
 start_metronome
 drv key "$W" 37 down >/dev/null
-sleep 1
+drv wait-change "$W" $TEMPO_LINE_BOX 10000 || fail "holding Left stepped only once"
 drv key "$W" 37 up >/dev/null
+drv wait-change "$W" $TEMPO_LINE_BOX 1000 2>/dev/null && fail "the tempo kept stepping after Left was let go"
 close_metronome
 held=$(u16_at m.dat 56)
-[ "$held" -le 177 ] && [ "$held" -ge 160 ] || fail "holding Left for a second gave the tempo $held"
+# At least the step of the press and one repeat; a repeat every tenth of a second cannot reach 120
+# in the few seconds the driver may take on a busy machine.
+[ "$held" -le 178 ] && [ "$held" -ge 120 ] || fail "holding Left gave the tempo $held"
 
 # Without m.dat nothing is saved: the metronome never creates its settings file.
 rm m.dat

@@ -6,16 +6,26 @@
 pairs=$SUITE_SOURCE/tests/pitchprobe/pair_pitches.sh
 title=Pitchprobe
 
-# Records the monitor while a command runs; the recording is left in $1.
+# Records the monitor while a command runs; the recording is left in $1. The recording starts once
+# the recorder's stream is connected, and ends once it holds a quarter of a second more than the
+# command took, all of it quiet: what the device still held has reached the monitor.
+recording_stream() { [ -n "$(pactl list short source-outputs)" ]; }
+quiet_tail() {  # quiet_tail <file> <bytes at the command's end>
+    local size
+    size=$(stat -c %s "$1")
+    ((size >= $2 + 11024)) || return 1
+    tail -c 11024 "$1" | sox -t raw -r 22050 -e signed -b 16 -c 1 - -n stat 2>&1 |
+        awk '/RMS +amplitude/ { quiet = $3 < 0.005 } END { exit !quiet }'
+}
 record() {
     local file=$1 recorder
     shift
     parec -d out.monitor --format=s16le --rate=22050 --channels=1 --raw >"$file" &
     recorder=$!
     echo "$recorder recorder parec" >>"$HARNESS_WORK/pids"
-    sleep 0.3  # the recorder connects before the sound starts
+    wait_until 20 recording_stream
     "$@"
-    sleep 0.8  # what the device still holds reaches the monitor
+    wait_until 20 quiet_tail "$file" "$(stat -c %s "$file")"
     kill "$recorder"
     wait "$recorder" 2>/dev/null || true
 }
@@ -25,7 +35,7 @@ cells() { for id in $(seq "$1" "$2"); do printf '%s|' "$(drv text $title $((1200
 [ ! -e cfg.ini ] || fail "dist/ should not ship cfg.ini"
 start_program pitchprobe2.exe
 probe=$PROGRAM_PID
-drv wait-window $title 20000 >/dev/null
+drv wait-window $title 90000 >/dev/null
 expect_eq "level labels" "Excellent|Very Good|Good|Average|Not Too Bad|Not Too Good|Quite Bad" \
     "$(for i in 0 1 2 3 4 5 6; do printf '%s|' "$(drv text $title $((1100 + i)))"; done | sed 's/|$//')"
 expect_contains "instructions" "if the 2nd sound is higher than  the first, press the Up Arrow button" "$(drv text $title 1000)"
@@ -76,7 +86,7 @@ expect_eq "cells kept after the result" "false|||true|true|true|" "$(cells 6 11)
 
 # Closing writes cfg.ini: the sound's name, no line end.
 drv close $title
-wait_exit "$probe" 15
+wait_exit "$probe" 90
 expect_eq "cfg.ini" "flute.WAV" "$(cat cfg.ini)"
 
 # A sound that cannot be rendered: "Cannot render file" with an empty caption; Repeat then plays
@@ -85,7 +95,7 @@ head -c 5000 /dev/urandom >clip.avi
 printf 'clip.avi' >cfg.ini
 start_program pitchprobe2.exe
 probe=$PROGRAM_PID
-box=$(drv msgbox 20000)
+box=$(drv msgbox 90000)
 expect_eq "unrenderable sound" $'\nCannot render file' "$box"
 drv answer OK
 drv wait-window $title 10000 >/dev/null
@@ -99,5 +109,5 @@ expect_contains "missing trainer" "tempotrue.exe" "$box"
 drv answer OK
 drv wait-window $title 2000 >/dev/null
 drv close $title
-wait_exit "$probe" 15
+wait_exit "$probe" 90
 expect_eq "cfg.ini keeps the chosen name" "clip.avi" "$(cat cfg.ini)"

@@ -60,7 +60,7 @@ done
 
 start_program startdeck.exe
 panel_pid=$PROGRAM_PID
-drv wait-window "$title" 30000
+drv wait-window "$title" 90000
 expect_eq "window title" "$title" "$(drv wait-process-window startdeck.exe 5000)"
 
 # --- the panel ---------------------------------------------------------------------------------
@@ -143,7 +143,7 @@ mv "$DIST/startdeck.html.away" "$DIST/startdeck.html"
 # --- Exit ----------------------------------------------------------------------------------------
 drv press "$title" 2
 drv wait-gone "$title" 5000
-wait_exit "$panel_pid" 10
+wait_exit "$panel_pid" 90
 
 # --- installed in a folder whose name has a space ------------------------------------------------
 # "...\Aurelon Suite\Metronome\metronome.exe" unquoted would first be tried as "...\Aurelon.exe"
@@ -156,7 +156,7 @@ copy_fixture "$standin" "$suite/aurelon30.exe"
 copy_fixture "$standin" "$DIST/Aurelon.exe"
 cd "$suite"
 start_program startdeck.exe
-drv wait-window "$title" 30000
+drv wait-window "$title" 90000
 press_and_check "$suite" 4 Metronome/metronome.exe Metronome
 press_and_check "$suite" 1 aurelon30.exe .
 [ ! -e "$DIST/Aurelon.launch.txt" ] || fail "the program beside the folder with a space was started"

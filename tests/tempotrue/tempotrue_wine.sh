@@ -34,7 +34,7 @@ METRONOME_BUTTON=100x28+150+70
 
 rm -f pitchprobe2.exe
 start_program tempotrue.exe
-drv wait-window "$W" 20000 >/dev/null
+drv wait-window "$W" 90000 >/dev/null
 expect_eq "client area" "400 220" "$(drv client-size "$W")"
 controls=$(drv controls "$W")
 expect_contains "Metronome button" $'100\tButton\t1\t1\t150,70,100,28\tMetronome' "$controls"
@@ -49,7 +49,7 @@ shot "$W" start >/dev/null
 # A second start leaves at once; the first window stays.
 first=$PROGRAM_PID
 start_program tempotrue.exe
-wait_exit "$PROGRAM_PID" 15
+wait_exit "$PROGRAM_PID" 90
 PROGRAM_PID=$first
 drv wait-window "$W" 2000 >/dev/null
 
@@ -118,4 +118,4 @@ launch=$(tail -n 1 pitchprobe2.launch.txt | tr -d '\r')
 module=$(printf '%s' "$launch" | cut -f1)
 expect_eq "pitch test program" "$(winpath "$DIST/pitchprobe2.exe" | tr 'A-Z' 'a-z')" "$(printf '%s' "$module" | tr 'A-Z' 'a-z')"
 drv wait-gone "$W" 10000
-wait_exit "$PROGRAM_PID" 15
+wait_exit "$PROGRAM_PID" 90

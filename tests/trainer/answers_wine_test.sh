@@ -6,11 +6,13 @@
 #      each wrong key shows "WRONG!" (dark red), the right one "Correct!" (teal), and a key after the
 #      completed melody gives no feedback. The same on the guitar's frets after "N E W".
 #   2. Notation: a left press on the staff draws the note at the band pressed.
-#   3. The rhythm drill: taps on the space bar and Enter give a result and marks on the tap line.
-#   4. The test, answered wrong throughout with Enter and the interval keys: it runs melody, rhythm
-#      and melodic intervals (no MIDI device here, so the speaker ends it there), shows the score
-#      panel, and leaves test.t30 with rhythm at "Beginner" (6) and chords at 3; saved and started
-#      again, the trainer shows the rhythm drill at that level.
+#   3. The rhythm drill: more taps on the space bar than the pattern has notes, then Enter, give
+#      "WRONG!" and marks on the tap line.
+#   4. The test, answered with Enter and, for the melodic intervals, with a minor sixth (key 6),
+#      which the test never asks at the levels it can reach from its start (3 .. 6): it runs melody,
+#      rhythm and melodic intervals (no MIDI device here, so the speaker ends it there), shows the
+#      score panel, and leaves test.t30 with rhythm and melodic intervals at "Beginner" (6) and
+#      chords at 3; saved and started again, the trainer shows the rhythm drill at that level.
 
 . "$SUITE_SOURCE/tests/trainer/trainer_wine_common.sh"
 
@@ -108,11 +110,12 @@ drv click "$T" 405 330   # back to Piano
 
 # --- 3. a rhythm tapped on the space bar ------------------------------------------------------------
 drv click "$T" 285 28    # the rhythm drill (Drum input): its first pattern plays
-sleep 3                  # four beats at 100 beats a minute
-for _ in 1 2 3; do drv key "$T" 32; sleep 0.3; done
+expect_eq "verdict pixels before the taps" "0 0" "$(line_count $TEAL) $(line_count $DARK_RED)"
+# Four beats hold at most sixteen notes (four to a beat): twenty taps are wrong however they fall.
+for _ in $(seq 20); do drv key "$T" 32; done
 drv key "$T" 13          # Enter judges the taps
-results=$(($(line_count $TEAL) + $(line_count $DARK_RED)))
-((results > 0)) || fail "tapped rhythm: Enter showed no result"
+(($(line_count $DARK_RED) > 0)) || fail "tapped rhythm: twenty taps on four beats showed no WRONG!"
+expect_eq "tapped rhythm: pixels of Correct! for a wrong rhythm" 0 "$(line_count $TEAL)"
 marks=$(drv count-colour "$T" 110 275 470 10 000000)
 ((marks > 0)) || fail "tapped rhythm: no evaluation marks on the tap line"
 shot "$T" rhythm-tapped
@@ -125,9 +128,10 @@ for ((i = 0; i < 20; i++)); do tab_chosen 285 && break; drv key "$T" 13; done
 tab_chosen 285 || fail "the melody part of the test did not end"
 for ((i = 0; i < 20; i++)); do tab_chosen 405 && break; drv key "$T" 13; done
 tab_chosen 405 || fail "the rhythm part of the test did not end"
-# Melodic intervals by name (keys 2 .. 8) until the score panel (fixedColours[4]) covers the screen.
+# Melodic intervals by name until the score panel (fixedColours[4]) covers the screen: key 6 is a
+# minor sixth, which no level from 3 to 6 asks, so every answer is wrong.
 panel_up() { test "$(drv count-colour "$T" 55 200 40 20 9e9faa)" = 800; }
-for ((i = 0; i < 20; i++)); do panel_up && break; drv key "$T" 50; done
+for ((i = 0; i < 20; i++)); do panel_up && break; drv key "$T" 54; done
 panel_up || fail "the test did not end with the score panel"
 shot "$T" test-score-panel
 drv click "$T" 300 333   # Continue
@@ -135,21 +139,22 @@ drv click "$T" 300 333   # Continue
 drv close "$T"
 expect_contains "close question after the test" "Save the new configuration?" "$(drv msgbox 10000)"
 drv answer Yes
-drv wait-window "Save As" 20000
+drv wait-window "Save As" 90000
 drv chars "Save As" "tested"
 drv key "Save As" 13
 wait_until 20 test -s tested.c31
-drv wait-gone "$T" 20000
-wait_exit "$PROGRAM_PID" 30
+drv wait-gone "$T" 90000
+wait_exit "$PROGRAM_PID" 90
 
 expect_eq "test.t30 size" 10 "$(stat -c %s test.t30)"
 expect_eq "rhythm's last-test level" 6 "$(u16_at test.t30 2)"
 expect_eq "harmonic intervals keep their level (no harmonic part on the speaker)" 3 "$(u16_at test.t30 6)"
 expect_eq "chords' last-test level" 3 "$(u16_at test.t30 8)"
-for offset in 0 4; do
-    level=$(u16_at test.t30 $offset)
-    ((level >= 0 && level <= 6)) || fail "last-test level at $offset is $level"
-done
+expect_eq "melodic intervals' last-test level" 6 "$(u16_at test.t30 4)"
+# Enter answers the melody with the note played last, which may be the question's own: the part can
+# end at any level, but at a level.
+level=$(u16_at test.t30 0)
+((level <= 6)) || fail "the melody's last-test level is $level, beyond Beginner (6)"
 
 # --- the restart shows them ------------------------------------------------------------------------
 start_trainer

@@ -29,7 +29,7 @@ instruction_shown() { [ "$(strip_count $STRIP_TEXT)" -gt 0 ] && [ "$(strip_count
 copy_fixture tests/trainer/display_window.exe
 start_program display_window.exe splash
 splash_pid=$PROGRAM_PID
-wait_until 20 grep -q splash display_window.log
+wait_until 90 grep -q splash display_window.log  # a start on a busy machine can take a while
 expect_eq "splash box" $SPLASH_BOX "$(screen_pixel $SPLASH_X $SPLASH_Y)"
 expect_eq "splash, its lit outer frame (the ramp's lightest)" a6b7c8 "$(screen_pixel 388 300)"
 expect_eq "splash, its shaded outer frame (the ramp's darkest)" 2e3f50 "$(screen_pixel 636 300)"
@@ -41,7 +41,7 @@ kill "$splash_pid"
 start_program display_window.exe melody piano greeting
 greeting_pid=$PROGRAM_PID
 T_SAVED=$T T="Aurelon display test"
-drv wait-window "$T" 20000 >/dev/null
+drv wait-window "$T" 90000 >/dev/null
 wait_until 10 greeting_shown
 shot "$T" greeting
 drv close "$T"
@@ -73,13 +73,13 @@ tune_playing && fail "the intro plays again after a repaint"
 
 # --- closing while the intro plays ends the program at once ---------------------------------------------
 drv close "$T"
-wait_exit "$first" 30
+wait_exit "$first" 90
 start_program aurelon30.exe
 second=$PROGRAM_PID
 wait_trainer_window
 wait_until 20 tune_playing
 drv close "$T"
-wait_exit "$second" 10
+wait_exit "$second" 90
 
 # --- with the intro off: the greeting alone, then the instruction ---------------------------------------
 put_u16 default.c31 0 326

@@ -30,7 +30,7 @@ answers() { tr -d '\r' <display_window.log | grep '^answer' | paste -sd' ' || tr
 
 # ---- melody, piano, level 5 (hint dots), no wave-in device ----
 start_program display_window.exe melody piano level=5 nowavein
-drv wait-window "$T" 20000 >/dev/null
+drv wait-window "$T" 90000 >/dev/null
 expect_eq "client size" "600 428" "$(drv client-size "$T")"
 shot "$T" melody-piano
 expect_pixel "background" 100 10 $BACKGROUND

@@ -27,7 +27,7 @@ log_lines() { tr -d '\r' <display_window.log | grep -E '^(tempo|velocity|metrono
 white_label() { count $((508 + 2)) $((198 - 20 * ($1 - 2) + 2)) 12 12 ffffff; }
 
 start_program display_window.exe rhythm drum midi pattern read
-drv wait-window "$T" 20000 >/dev/null
+drv wait-window "$T" 90000 >/dev/null
 shot "$T" rhythm-drum
 
 # ---- the drum and the resting sticks ----

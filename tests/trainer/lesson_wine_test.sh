@@ -24,7 +24,7 @@ count() { drv count-colour "$T" "$@"; }
 # in $start_messages.
 start_collecting_messages() {
     start_program aurelon30.exe
-    start_messages="" wait=20000
+    start_messages="" wait=90000  # the first comes once the program is up, slowly on a busy machine
     local text
     for _ in 1 2 3 4; do
         text=$(drv msgbox $wait) || break
@@ -39,8 +39,8 @@ start_collecting_messages() {
 close_trainer() {
     drv close "$T"
     if text=$(drv msgbox 3000); then drv answer No; fi
-    drv wait-gone "$T" 20000
-    wait_exit "$PROGRAM_PID" 30
+    drv wait-gone "$T" 90000
+    wait_exit "$PROGRAM_PID" 90
 }
 
 # --- the fixture: auto-start and voice comments off; level 6 of the melody in C major ----------

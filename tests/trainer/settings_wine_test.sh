@@ -52,11 +52,11 @@ expect_controls() {  # <caption> <id>...
 # Saves the configuration under a new name through the File menu.
 save_configuration() {  # <file>
     drv menu "$T" 113
-    drv wait-window "Save As" 20000 >/dev/null
+    drv wait-window "Save As" 90000 >/dev/null
     drv chars "Save As" "$1"
     drv key "Save As" 13
     wait_file "$1" 20
-    drv wait-gone "Save As" 20000
+    drv wait-gone "Save As" 90000
 }
 
 start_settings_trainer
@@ -289,7 +289,7 @@ expect_eq "saved chord's name" "Third" "$(dd if=chords.auc bs=1 skip=12 count=5 
 # --- the saved scale survives a restart ---
 drv close "$T"
 if drv msgbox 5000 >/dev/null; then drv answer No; fi
-wait_exit "$PROGRAM_PID" 30
+wait_exit "$PROGRAM_PID" 90
 start_settings_trainer
 open_dialog 108 "Options - Melody"
 drv select "Options - Melody" 121 "$scales_before"

@@ -16,7 +16,7 @@ expect_eq "no-MIDI message at start" \
     $'Aurelon\nNo MIDI port detected!\nLet\'s use the speaker...\nThere is no sound card or\n the MIDI port is not installed.' \
     "$(drv msgbox 60000)"
 drv answer OK
-drv wait-window "$title" 30000
+drv wait-window "$title" 90000
 wait_first_paint
 expect_eq "client size" "600 428" "$(drv client-size "$title")"
 shot "$title" start
@@ -64,7 +64,7 @@ expect_eq "Piano unchecked" $'103\t0\t0\t&Piano' "$(menu_line 103)"
 
 # --- save a configuration through the menu, change a setting, open it again, save it again ---
 drv menu "$title" 113
-drv wait-window "Save As" 20000
+drv wait-window "Save As" 90000
 drv chars "Save As" "lesson"
 drv key "Save As" 13      # Enter: the default button (a BM_CLICK on it is not taken by Wine's dialog)
 wait_file lesson.c31 20
@@ -75,12 +75,12 @@ expect_eq "melody input mode in the file" 4 "$(od -An -tu2 -j530 -N2 lesson.c31 
 expect_eq "instruments in the file" "25 25" "$(od -An -tu2 -j322 -N4 lesson.c31 | xargs)"
 drv key "$title" 37            # Left: the computer's instrument 25 -> 24
 drv menu "$title" 112
-drv wait-window "Open" 20000
+drv wait-window "Open" 90000
 drv chars "Open" "lesson.c31"
 drv key "Open" 13
-drv wait-gone "Open" 20000
+drv wait-gone "Open" 90000
 drv menu "$title" 113
-drv wait-window "Save As" 20000
+drv wait-window "Save As" 90000
 drv chars "Save As" "again.C31"
 drv key "Save As" 13
 wait_file again.C31 20
@@ -89,7 +89,7 @@ cmp lesson.c31 again.C31 || fail "a configuration opened and saved again differs
 # --- closing without a change asks nothing; the test levels are written at shut-down ---
 drv close "$title"
 if drv msgbox 3000; then fail "closing without a change asked a question"; fi
-wait_exit "$first" 30
+wait_exit "$first" 90
 expect_eq "test levels written at shut-down" 10 "$(stat -c %s test.t30)"
 
 # --- after a change the close asks; Cancel keeps the program, No ends it ---
@@ -97,7 +97,7 @@ start_program aurelon30.exe
 second=$PROGRAM_PID
 drv msgbox 60000 >/dev/null
 drv answer OK
-drv wait-window "$title" 30000
+drv wait-window "$title" 90000
 wait_first_paint
 drv key "$title" 38            # Up: my instrument changes, unsaved
 drv close "$title"
@@ -109,6 +109,6 @@ drv close "$title"
 expect_eq "close question again" $'Aurelon - before quitting\nSome settings have changed.\nSave the new configuration?' \
     "$(drv msgbox 10000)"
 drv answer No
-drv wait-gone "$title" 20000
-wait_exit "$second" 30
+drv wait-gone "$title" 90000
+wait_exit "$second" 90
 cmp lesson.c31 again.C31 || fail "answering No changed a configuration file"

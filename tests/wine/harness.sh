@@ -19,7 +19,9 @@
 # watchdog in a session of its own waits for the harness to go and then does the same. Should both
 # be killed, the next test's harness clears the scratch folder they left.
 #
-# Exit code: the script's (non-zero when it failed); 2 when the test could not be set up.
+# Exit code: the script's (non-zero when it failed); 2 when the test could not be set up. A script
+# that cannot check anything where it runs (the clock too near midnight) says why and exits 77,
+# which ctest reports as skipped (suite_wine_test sets SKIP_RETURN_CODE).
 set -u
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -208,6 +210,10 @@ script_pid=
 if [ "$status" -eq 0 ]; then
     say "$TEST_NAME passed"
     exit 0
+fi
+if [ "$status" -eq 77 ]; then
+    say "$TEST_NAME skipped"
+    exit 77
 fi
 say "$TEST_NAME FAILED (exit status $status)"
 screen=$SHOTS/$TEST_NAME-FAILED-screen.png

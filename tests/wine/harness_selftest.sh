@@ -10,7 +10,7 @@ expect_contains "default sound sink" "Default Sink: out" "$(pactl info)"
 
 copy_fixture tests/wine/harness_probe.exe
 start_program harness_probe.exe
-drv wait-window "$title" 20000
+drv wait-window "$title" 90000
 expect_eq "title of the probe's window" "$title" "$(drv wait-process-window harness_probe.exe 5000)"
 expect_eq "title found by program name without .exe" "$title" "$(drv wait-process-window HARNESS_PROBE 5000)"
 if drv wait-window "No Such Window" 300; then fail "wait-window found a window that does not exist"; fi
@@ -36,6 +36,12 @@ expect_eq "below the red box" 336699 "$(drv pixel "$title" 219 170)"
 expect_eq "red pixels in a box over the red box's corner" 100 "$(drv count-colour "$title" 190 140 20 20 ff0000)"
 expect_eq "a box clipped at the client's edge" 0 "$(drv count-colour "$title" -5 -5 10 10 ff0000)"
 if drv pixel "$title" 320 10; then fail "pixel outside the client area"; fi
+# Waiting for pixels: a colour already there is found at once with its count; more of it than
+# there is, or a change on a window that draws nothing new, is waited for until the time-out.
+expect_eq "red pixels waited for" 100 "$(drv wait-colour "$title" 190 140 20 20 ff0000 100 2000)"
+if drv wait-colour "$title" 190 140 20 20 ff0000 101 500; then fail "wait-colour found more red than there is"; fi
+if drv wait-colour "$title" 0 0 100 100 ff0000 1 500; then fail "wait-colour found red where there is none"; fi
+if drv wait-change "$title" 190 140 40 40 500; then fail "wait-change saw a still window change"; fi
 
 # The screenshot has the client area's size, the right way up.
 png=$(shot "$title" window)

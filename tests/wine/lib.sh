@@ -54,6 +54,13 @@
 #                                          and "yes" are the same)
 #     pixel <title> <x> <y>                client pixel colour as rrggbb
 #     count-colour <title> <x> <y> <w> <h> <rrggbb>   pixels of that colour in the box (clipped)
+#     wait-colour <title> <x> <y> <w> <h> <rrggbb> [count] [timeout]
+#                                          waits until at least count (default 1) pixels of the box
+#                                          have that colour (a verdict drawn, a question's marks shown);
+#                                          prints how many
+#     wait-change <title> <x> <y> <w> <h> [timeout]
+#                                          waits until the box shows other pixels than when the
+#                                          command began (a counter moving); status 1 if it never did
 #     client-size <title>                  "w h"
 #     screenshot <title> <file.bmp>        client area as a 24-bit BMP (a Windows path; see winpath)
 #     close <title>                        WM_CLOSE
@@ -68,6 +75,10 @@
 #                                                 fails the test unless the text contains the part
 #   fail <message>                  fails the test with that message
 #   wait_file <path> [seconds]      waits (default 10 s) until the file exists; fails the test if not
+#   wait_window_exists <title> [seconds]
+#                                   waits (default 30 s) until a top-level window with that title
+#                                   exists, shown or hidden (a tray program's own window); fails the
+#                                   test if none comes
 #   wait_until <seconds> <command...>
 #                                   runs the command every 0.2 s until it succeeds; fails the test if
 #                                   it never does
@@ -80,6 +91,8 @@
 #                                   pgrep among this test's processes only (tests may run side by
 #                                   side, each with its own programs): the pgrep lines of those whose
 #                                   environment carries this test's HARNESS_WORK; status 1 if none
+#   test_pkill <pattern>            ends (SIGTERM) this test's processes whose command line matches
+#                                   the pattern (pgrep -f), and no one else's; status 1 if none
 
 # Failing commands end the script with a message that names the command and the script's line.
 set -E
@@ -263,6 +276,16 @@ wait_until() {
     "$@" || fail "\`$*\` did not succeed within $seconds s"
 }
 
+wait_window_exists() {
+    local title=$1 seconds=${2:-30}
+    local end=$((SECONDS + seconds))
+    # The driver itself waits a while for the window on each try.
+    until drv client-size "$title" >/dev/null 2>&1; do
+        ((SECONDS < end)) || fail "no window titled '$title' within $seconds s"
+        sleep 0.2
+    done
+}
+
 test_pgrep() {
     local line status=1
     while IFS= read -r line; do
@@ -271,6 +294,13 @@ test_pgrep() {
         status=0
     done < <(pgrep "$@")
     return "$status"
+}
+
+test_pkill() {
+    local pids
+    pids=$(test_pgrep -f "$1" || true)
+    [ -n "$pids" ] || return 1
+    kill -TERM $pids 2>/dev/null || true
 }
 
 copy_fixture() {

@@ -9,6 +9,7 @@
 #include "tools/windriver/input.h"
 #include "tools/windriver/menus.h"
 #include "tools/windriver/message_box.h"
+#include "tools/windriver/pixel_waits.h"
 #include "tools/windriver/screenshot.h"
 #include "tools/windriver/window_commands.h"
 
@@ -47,6 +48,8 @@ const Command kCommands[] = {
     {L"answer", L"<button-text> [timeout_ms]", 1, 2, windriver::commandAnswer},
     {L"pixel", L"<title> <x> <y>", 3, 3, windriver::commandPixel},
     {L"count-colour", L"<title> <x> <y> <w> <h> <rrggbb>", 6, 6, windriver::commandCountColour},
+    {L"wait-colour", L"<title> <x> <y> <w> <h> <rrggbb> [count] [timeout_ms]", 6, 8, windriver::commandWaitColour},
+    {L"wait-change", L"<title> <x> <y> <w> <h> [timeout_ms]", 5, 6, windriver::commandWaitChange},
     {L"client-size", L"<title>", 1, 1, windriver::commandClientSize},
     {L"screenshot", L"<title> <file.bmp>", 2, 2, windriver::commandScreenshot},
     {L"close", L"<title>", 1, 1, windriver::commandClose},

@@ -120,6 +120,59 @@ std::vector<std::uint8_t> encodeBmp(const ClientImage& image) {
     return file;
 }
 
+bool parseBox(const std::vector<std::wstring>& args, size_t first, std::wstring_view command, PixelBox& box) {
+    long long* fields[4] = {&box.x, &box.y, &box.width, &box.height};
+    for (size_t k = 0; k < 4; ++k)
+        if (!parseNumber(args[first + k], *fields[k]) || (k >= 2 && *fields[k] < 0)) {
+            complain(std::wstring(command) + L" needs whole-number x, y, width and height, not " + inQuotes(args[first + k]));
+            return false;
+        }
+    return true;
+}
+
+bool parseColour(const std::wstring& text, std::wstring_view command, std::uint32_t& colour) {
+    wchar_t* end = nullptr;
+    const unsigned long value = std::wcstoul(text.c_str(), &end, 16);
+    if (text.size() != 6 || !end || *end != L'\0' || text[0] == L'-' || text[0] == L'+') {
+        complain(std::wstring(command) + L" needs a colour as rrggbb, not " + inQuotes(text));
+        return false;
+    }
+    colour = static_cast<std::uint32_t>(value);
+    return true;
+}
+
+namespace {
+
+struct ClippedBox {
+    int x0, y0, x1, y1;
+};
+
+ClippedBox clip(const ClientImage& image, const PixelBox& box) {
+    const auto limit = [](long long v, int high) { return static_cast<int>(std::clamp<long long>(v, 0, high)); };
+    return {limit(box.x, image.width), limit(box.y, image.height), limit(box.x + box.width, image.width),
+            limit(box.y + box.height, image.height)};
+}
+
+}  // namespace
+
+long long countColour(const ClientImage& image, const PixelBox& box, std::uint32_t colour) {
+    const ClippedBox c = clip(image, box);
+    long long count = 0;
+    for (int y = c.y0; y < c.y1; ++y)
+        for (int x = c.x0; x < c.x1; ++x)
+            if (image.rgbAt(x, y) == colour) ++count;
+    return count;
+}
+
+bool sameInBox(const ClientImage& a, const ClientImage& b, const PixelBox& box) {
+    if (a.width != b.width || a.height != b.height) return false;
+    const ClippedBox c = clip(a, box);
+    for (int y = c.y0; y < c.y1; ++y)
+        for (int x = c.x0; x < c.x1; ++x)
+            if (a.rgbAt(x, y) != b.rgbAt(x, y)) return false;
+    return true;
+}
+
 int commandScreenshot(const std::vector<std::wstring>& args) {
     HWND top = targetWindow(args[0]);
     if (!top) return NotFound;
@@ -155,30 +208,14 @@ int commandPixel(const std::vector<std::wstring>& args) {
 }
 
 int commandCountColour(const std::vector<std::wstring>& args) {
-    long long box[4] = {};
-    for (int k = 0; k < 4; ++k)
-        if (!parseNumber(args[static_cast<size_t>(k) + 1], box[k]) || (k >= 2 && box[k] < 0)) {
-            complain(L"count-colour needs whole-number x, y, width and height, not " + inQuotes(args[static_cast<size_t>(k) + 1]));
-            return Usage;
-        }
-    wchar_t* end = nullptr;
-    const unsigned long wanted = std::wcstoul(args[5].c_str(), &end, 16);
-    if (args[5].size() != 6 || !end || *end != L'\0') {
-        complain(L"count-colour needs a colour as rrggbb, not " + inQuotes(args[5]));
-        return Usage;
-    }
+    PixelBox box;
+    std::uint32_t wanted = 0;
+    if (!parseBox(args, 1, L"count-colour", box) || !parseColour(args[5], L"count-colour", wanted)) return Usage;
     HWND top = targetWindow(args[0]);
     if (!top) return NotFound;
     ClientImage image;
     if (!captureClient(top, image)) return NotFound;
-    // The box is clipped to the client area.
-    const long long x0 = std::max(0LL, box[0]), y0 = std::max(0LL, box[1]);
-    const long long x1 = std::min<long long>(image.width, box[0] + box[2]), y1 = std::min<long long>(image.height, box[1] + box[3]);
-    long long count = 0;
-    for (long long y = y0; y < y1; ++y)
-        for (long long x = x0; x < x1; ++x)
-            if (image.rgbAt(static_cast<int>(x), static_cast<int>(y)) == wanted) ++count;
-    printLine(std::to_wstring(count));
+    printLine(std::to_wstring(countColour(image, box, wanted)));
     return Ok;
 }
 

@@ -10,7 +10,9 @@ namespace windriver {
 
 namespace {
 
-constexpr DWORD kSettleTimeoutMs = 5000;
+// Long enough for a loaded machine: a program that plays a question or a comment before it takes
+// the next input is waited for, not overtaken; only a program that is stuck costs this much.
+constexpr DWORD kSettleTimeoutMs = 20000;
 constexpr int kRoundTrips = 3;
 
 unsigned long long g_sequence = 0;

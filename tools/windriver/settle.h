@@ -12,7 +12,7 @@
 
 namespace windriver {
 
-// Waits (up to 5 s, then goes on with a note) until the thread that owns `via` has handled the
+// Waits (up to 20 s, then goes on with a note) until the thread that owns `via` has handled the
 // messages posted to it so far.
 void settle(HWND via);
 void postAndSettle(HWND target, UINT message, WPARAM wParam, LPARAM lParam, HWND via);
