@@ -142,7 +142,7 @@ TEST_F(MetronomeClockDll, PeriodicClockPostsEveryBeatInOrder) {
     win::WinmmTimerService timers(metronom, &record);
     ASSERT_TRUE(startMetronomeClock(record, timers, false));
     const std::uint16_t first = record.timerId.load();
-    EXPECT_EQ(window.pumpUntil(12, 10000), twoBars());
+    EXPECT_EQ(window.firstMessages(12, 10000), twoBars());
     const std::uint16_t current = record.timerId.load();
     EXPECT_NE(current, first) << "the periodic timer hands over to the clock's scheduled one-shots";
     EXPECT_NE(current, 0);
@@ -154,7 +154,7 @@ TEST_F(MetronomeClockDll, ChainedClockReArmsItselfAndStops) {
     win::WinmmTimerService timers(metronom, &record);
     ASSERT_TRUE(startMetronomeClock(record, timers, true));
     const std::uint16_t first = record.timerId.load();
-    EXPECT_EQ(window.pumpUntil(12, 10000), twoBars());
+    EXPECT_EQ(window.firstMessages(12, 10000), twoBars());
     const std::uint16_t current = record.timerId.load();
     EXPECT_NE(current, first) << "each tick hands over to a new one-shot";
     EXPECT_NE(current, 0);

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <vector>
@@ -56,6 +57,13 @@ public:
     }
     // Collects whatever arrives within ms.
     std::vector<Posted>& pumpFor(DWORD ms) { return pumpUntil(SIZE_MAX, ms); }
+
+    // The first count clock messages, waiting up to timeoutMs for them. On a busy machine more may
+    // have arrived by the time the pump looks again; they stay in received for later checks.
+    std::vector<Posted> firstMessages(std::size_t count, DWORD timeoutMs) {
+        pumpUntil(count, timeoutMs);
+        return {received.begin(), received.begin() + static_cast<std::ptrdiff_t>(std::min(count, received.size()))};
+    }
 
     std::vector<Posted> received;
 
