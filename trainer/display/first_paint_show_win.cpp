@@ -1,8 +1,8 @@
-// The first paint's show (trainer/shell/display_hooks.h): the intro on the window, or the greeting
+// The first paint's show (trainer/display/display_hooks.h): the intro on the window, or the greeting
 // alone, then the drill's instruction. The sequence itself is intro_sequence.h; this is its stage:
 // GDI drawing on the window, notes through NoteOutput, and waits on the multimedia clock that
 // watch the message queue for what ends the intro.
-#include "trainer/shell/display_hooks.h"
+#include "trainer/display/display_hooks.h"
 
 #include "trainer/display/greeting_paint.h"
 #include "trainer/display/intro_sequence.h"

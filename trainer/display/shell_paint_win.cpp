@@ -1,11 +1,11 @@
-// The shell's paint hook (trainer/shell/display_hooks.h): the main screen as the trainer's state
+// The shell's paint hook (trainer/display/display_hooks.h): the main screen as the trainer's state
 // describes it. This is the one place where the display reads TrainerState; everything it draws
 // is given to the display's own entry, paintMainScreen(HDC, DisplayState&, MainScreenView).
-#include "trainer/shell/display_hooks.h"
+#include "trainer/display/display_hooks.h"
 #include "trainer/display/trainer_view_win.h"
 
 #include "trainer/display/main_screen_paint.h"
-#include "trainer/shell/melody_hints.h"
+#include "trainer/model/melody_hints.h"
 #include "trainer/display/microphone_panel_paint.h"
 #include "trainer/sound/note_output.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "trainer/display/main_screen_paint.h"
-#include "trainer/shell/trainer_state.h"
+#include "trainer/model/trainer_state.h"
 
 namespace trainer::display {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "trainer/shell/trainer_state.h"
+#include "trainer/model/trainer_state.h"
 
 namespace trainer::drills {
 

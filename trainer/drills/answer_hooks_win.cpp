@@ -11,7 +11,7 @@
 #include "trainer/drills/answer_flow.h"
 #include "trainer/drills/answer_test.h"
 #include "trainer/drills/drill_context_win.h"
-#include "trainer/shell/drill_hooks.h"
+#include "trainer/drills/drill_hooks.h"
 #include "trainer/sound/note_output.h"
 
 #include "trainer/display/main_screen_paint.h"

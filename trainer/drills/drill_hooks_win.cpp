@@ -1,4 +1,4 @@
-// The drill engine's side of the shell's hooks (trainer/shell/drill_hooks.h) on Win32. "N E W" and
+// The drill engine's side of the shell's hooks (trainer/drills/drill_hooks.h) on Win32. "N E W" and
 // "REPEAT" run the question generators of questions.h through the program's NoteOutput, its
 // window and microphone, and AUDLL's `metronom`; the window timers go to the test blink, the tap
 // time-out and the microphone's held buffer. The answers are in answer_hooks_win.cpp, the mouse in
@@ -8,7 +8,7 @@
 #include "trainer/drills/drill_context_win.h"
 #include "trainer/drills/drill_tables.h"
 #include "trainer/drills/microphone_entries_win.h"
-#include "trainer/shell/drill_hooks.h"
+#include "trainer/drills/drill_hooks.h"
 #include "trainer/sound/note_output.h"
 
 namespace trainer::drills {

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "trainer/shell/trainer_state.h"
+#include "trainer/model/trainer_state.h"
 
 namespace trainer::drills {
 

@@ -14,7 +14,7 @@
 #include "trainer/drills/drill_tables.h"
 #include "trainer/drills/microphone_entries_win.h"
 #include "trainer/drills/rhythm_entries_win.h"
-#include "trainer/shell/drill_hooks.h"
+#include "trainer/drills/drill_hooks.h"
 #include "trainer/sound/onset_detector.h"
 #include "trainer/sound/pitch_detector.h"
 #include "trainer/sound/sung_evaluation.h"

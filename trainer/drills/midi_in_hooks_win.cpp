@@ -7,7 +7,7 @@
 #include "trainer/drills/answer_entries_win.h"
 #include "trainer/drills/drill_context_win.h"
 #include "trainer/drills/drill_tables.h"
-#include "trainer/shell/drill_hooks.h"
+#include "trainer/drills/drill_hooks.h"
 #include "trainer/sound/midi_input.h"
 #include "trainer/sound/note_output.h"
 

@@ -22,7 +22,7 @@
 #include "trainer/drills/intervals.h"
 #include "trainer/drills/melody.h"
 #include "trainer/drills/rhythm.h"
-#include "trainer/shell/trainer_state.h"
+#include "trainer/model/trainer_state.h"
 
 namespace trainer::drills {
 

@@ -1,7 +1,7 @@
 // The rhythm hooks' entry points for the other Win32 files of the drill engine.
 #pragma once
 
-#include "trainer/shell/trainer_state.h"
+#include "trainer/model/trainer_state.h"
 
 namespace trainer::display { struct RhythmPanelEvent; }
 

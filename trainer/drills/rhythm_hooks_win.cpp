@@ -11,7 +11,7 @@
 #include "trainer/drills/drill_context_win.h"
 #include "trainer/drills/drill_tables.h"
 #include "trainer/drills/rhythm_entries_win.h"
-#include "trainer/shell/drill_hooks.h"
+#include "trainer/drills/drill_hooks.h"
 #include "trainer/sound/note_output.h"
 #include "trainer/sound/rhythm_taps.h"
 

@@ -18,7 +18,7 @@
 #include "trainer/drills/microphone_entries_win.h"
 #include "trainer/drills/name_examples.h"
 #include "trainer/drills/rhythm_entries_win.h"
-#include "trainer/shell/drill_hooks.h"
+#include "trainer/drills/drill_hooks.h"
 #include "trainer/sound/note_output.h"
 
 #include "trainer/display/canvas.h"

@@ -11,7 +11,7 @@
 #include <new>
 
 #include "common/win/wide_text.h"
-#include "trainer/shell/display_hooks.h"
+#include "trainer/display/display_hooks.h"
 #include "trainer/shell/menu_ids.h"
 #include "trainer/shell/trainer_program_win.h"
 

@@ -8,7 +8,7 @@
 #include "common/win/file_dialog.h"
 #include "common/win/folders.h"
 #include "common/win/wide_text.h"
-#include "trainer/shell/drill_hooks.h"
+#include "trainer/drills/drill_hooks.h"
 #include "trainer/shell/trainer_program_win.h"
 
 namespace trainer {

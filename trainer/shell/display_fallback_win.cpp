@@ -1,6 +1,6 @@
 // Stand-in for the display while trainer/display is not built into the program: the window's
 // background colour and nothing else.
-#include "trainer/shell/display_hooks.h"
+#include "trainer/display/display_hooks.h"
 
 #include "common/win/gdi_guard.h"
 

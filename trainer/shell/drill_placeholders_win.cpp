@@ -1,5 +1,5 @@
 // Stand-ins for the drill engine while trainer/drills is not built into the program.
-#include "trainer/shell/drill_hooks.h"
+#include "trainer/drills/drill_hooks.h"
 
 #include "trainer/sound/note_output.h"
 

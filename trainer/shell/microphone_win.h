@@ -3,7 +3,7 @@
 // closed around it when the microphone settings ask for that.
 #pragma once
 
-#include "trainer/shell/trainer_state.h"
+#include "trainer/model/trainer_state.h"
 
 namespace trainer {
 

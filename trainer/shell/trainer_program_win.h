@@ -10,8 +10,8 @@
 
 #include "common/random_source.h"
 #include "trainer/shell/shell_logic.h"
-#include "trainer/shell/trainer_files.h"
-#include "trainer/shell/trainer_state.h"
+#include "trainer/model/trainer_files.h"
+#include "trainer/model/trainer_state.h"
 #include "trainer/sound/input_devices_win.h"
 #include "trainer/sound/note_output.h"
 #include "trainer/sound/sound_devices_win.h"

@@ -3,7 +3,7 @@
 // check boxes are labelled with the chords of the list shown.
 #include "trainer/settings/task_modes.h"
 #include "trainer/settings/win/dialogs_win.h"
-#include "trainer/shell/trainer_files.h"
+#include "trainer/model/trainer_files.h"
 
 namespace trainer::settings {
 namespace {

@@ -12,7 +12,7 @@
 #include "trainer/settings/task_modes.h"
 #include "trainer/settings/win/dialogs_win.h"
 #include "trainer/settings/win/editor_surface_win.h"
-#include "trainer/shell/trainer_files.h"
+#include "trainer/model/trainer_files.h"
 #include "trainer/sound/note_output.h"
 
 namespace trainer::settings {

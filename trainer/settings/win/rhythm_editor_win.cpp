@@ -10,7 +10,7 @@
 #include "trainer/settings/library_saves.h"
 #include "trainer/settings/win/dialogs_win.h"
 #include "trainer/settings/win/unit_picture_win.h"
-#include "trainer/shell/trainer_files.h"
+#include "trainer/model/trainer_files.h"
 #include "trainer/sound/note_output.h"
 
 namespace trainer::settings {

@@ -4,7 +4,7 @@
 #include "trainer/settings/library_files.h"
 #include "trainer/settings/library_saves.h"
 #include "trainer/settings/win/dialogs_win.h"
-#include "trainer/shell/trainer_files.h"
+#include "trainer/model/trainer_files.h"
 #include "trainer/sound/note_output.h"
 
 #include "common/win/gdi_guard.h"

@@ -1,4 +1,4 @@
-#include "trainer/shell/trainer_files.h"
+#include "trainer/model/trainer_files.h"
 
 #include <algorithm>
 #include <cctype>

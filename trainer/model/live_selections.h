@@ -5,8 +5,8 @@
 // the configuration and its file stay as they were. (Chord check boxes write both.)
 #pragma once
 
-#include "trainer/shell/config_block.h"
-#include "trainer/shell/trainer_types.h"
+#include "trainer/model/config_block.h"
+#include "trainer/model/trainer_types.h"
 
 namespace trainer {
 

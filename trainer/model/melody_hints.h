@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "trainer/shell/trainer_state.h"
+#include "trainer/model/trainer_state.h"
 
 namespace trainer {
 

@@ -1,4 +1,4 @@
-#include "trainer/shell/libraries.h"
+#include "trainer/model/libraries.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 
 #include "common/file_io.h"
 #include "common/text_list.h"
-#include "trainer/shell/data_tables.h"
-#include "trainer/shell/libraries.h"
+#include "trainer/model/data_tables.h"
+#include "trainer/model/libraries.h"
 
 namespace trainer {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/byte_codec.h"
-#include "trainer/shell/libraries.h"
+#include "trainer/model/libraries.h"
 
 namespace trainer {
 namespace {

@@ -2,7 +2,7 @@
 // the screen without touching it, and taken again when the configuration's masks change.
 #include <gtest/gtest.h>
 
-#include "trainer/shell/live_selections.h"
+#include "trainer/model/live_selections.h"
 
 using namespace trainer;
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "trainer/shell/config_block.h"
+#include "trainer/model/config_block.h"
 
 namespace trainer {
 

@@ -1,4 +1,4 @@
-#include "trainer/shell/live_selections.h"
+#include "trainer/model/live_selections.h"
 
 namespace trainer {
 

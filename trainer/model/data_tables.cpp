@@ -1,4 +1,4 @@
-#include "trainer/shell/data_tables.h"
+#include "trainer/model/data_tables.h"
 
 #include <algorithm>
 #include <bit>

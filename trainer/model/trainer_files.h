@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "trainer/shell/trainer_state.h"
+#include "trainer/model/trainer_state.h"
 
 namespace trainer {
 

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "common/file_io.h"
-#include "trainer/shell/trainer_files.h"
+#include "trainer/model/trainer_files.h"
 
 namespace trainer {
 namespace {

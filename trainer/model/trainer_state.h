@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "beatclock/audll/beat_block.h"
-#include "trainer/shell/config_block.h"
-#include "trainer/shell/data_tables.h"
-#include "trainer/shell/libraries.h"
-#include "trainer/shell/live_selections.h"
-#include "trainer/shell/trainer_types.h"
+#include "trainer/model/config_block.h"
+#include "trainer/model/data_tables.h"
+#include "trainer/model/libraries.h"
+#include "trainer/model/live_selections.h"
+#include "trainer/model/trainer_types.h"
 #include "trainer/sound/midi_input.h"
 #include "trainer/sound/onset_detector.h"
 #include "trainer/sound/pitch_detector.h"

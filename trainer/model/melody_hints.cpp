@@ -1,4 +1,4 @@
-#include "trainer/shell/melody_hints.h"
+#include "trainer/model/melody_hints.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "trainer/shell/config_block.h"
+#include "trainer/model/config_block.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "trainer/shell/config_block.h"
+#include "trainer/model/config_block.h"
 
 namespace trainer {
 namespace {
