@@ -4,8 +4,8 @@
 // the logic around it build and are tested natively.
 //
 // Groups and their owners:
-//   window, drill selection, close check ........ the shell (this folder)
-//   configuration, libraries, tables ............. the shell's files (trainer_files.h)
+//   window, drill selection, close check ........ the shell (trainer/shell)
+//   configuration, libraries, tables ............. the trainer's files (trainer_files.h)
 //   note output .................................. trainer/sound (NoteOutput)
 //   question and answer work areas ............... the drill engine (trainer/drills)
 //   rhythm (BeatBlock) ........................... the rhythm player and AUDLL

@@ -3,8 +3,7 @@
 // trainer/display (target trainer_display_win) provides paintMainScreen; the shell calls it for
 // every WM_PAINT, between BeginPaint and EndPaint, with the window's paint DC. The display keeps
 // what it remembers in its own record, state.display (trainer::display::DisplayState), which the
-// shell allocates at start when the display is built in. Until the display exists,
-// display_fallback.cpp paints a plain background.
+// shell allocates at start.
 #pragma once
 
 #include <windows.h>

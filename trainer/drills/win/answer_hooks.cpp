@@ -1,6 +1,6 @@
 // The answer side on Win32: Enter, the keys 2..8, the answers handed over by the mouse handlers,
 // the test button, "SHOW" and the test blink. Grading and what follows an answer are the drill
-// engine's (answer_flow.h, answer_test.h); this file gives them the window to draw on, the
+// engine's (answer_flow.h, test_run.h); this file gives them the window to draw on, the
 // program's voice comments and the main window's test controls.
 #include <windows.h>
 
@@ -9,7 +9,7 @@
 
 #include "trainer/drills/win/answer_entries.h"
 #include "trainer/drills/answer_flow.h"
-#include "trainer/drills/answer_test.h"
+#include "trainer/drills/test_run.h"
 #include "trainer/drills/win/drill_context.h"
 #include "trainer/drills/win/drill_hooks.h"
 #include "trainer/sound/note_output.h"

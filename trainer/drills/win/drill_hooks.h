@@ -1,9 +1,7 @@
 // What the shell hands to the drill engine (trainer/drills) and to the rhythm, MIDI-in and
 // microphone handlers. The shell's window procedure decides when; these functions decide what.
 //
-// trainer/drills provides them (target trainer_drills_win). Until it exists,
-// drill_placeholders.cpp stands in: a new question only marks a question as pending, the tap
-// sounds the "My Drum" note, and the rest does nothing.
+// trainer/drills provides them (target trainer_drills_win).
 #pragma once
 
 #include <windows.h>

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "trainer/drills/win/answer_entries.h"
-#include "trainer/drills/answer_test.h"
+#include "trainer/drills/test_run.h"
 #include "trainer/drills/win/drill_context.h"
 #include "trainer/drills/drill_tables.h"
 #include "trainer/drills/melody_names.h"

@@ -15,9 +15,7 @@
 #include "trainer/shell/menu_ids.h"
 #include "trainer/shell/win/trainer_program.h"
 
-#if defined(TRAINER_HAS_DISPLAY)
 #include "trainer/display/display_state.h"
-#endif
 
 namespace trainer {
 
@@ -57,17 +55,13 @@ bool initialise(TrainerProgram& p) {
     if (noMidiDevice) p.noteOutput.noDeviceNotice();
     p.noteOutput.midiInEnabled = midiInGetNumDevs() > 0 ? 1 : 0;
     p.noteOutput.level = s.currentLevel();
-#if defined(TRAINER_HAS_DISPLAY)
     s.display = new display::DisplayState{};
     s.display->loadPalette(s.tables.palette);
-#endif
     return true;
 }
 
 void release(TrainerProgram* p) {
-#if defined(TRAINER_HAS_DISPLAY)
     delete p->state.display;
-#endif
     delete p;
 }
 

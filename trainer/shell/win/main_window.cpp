@@ -16,12 +16,10 @@
 #include "trainer/shell/win/microphone.h"
 #include "trainer/shell/win/trainer_program.h"
 
-#if defined(TRAINER_HAS_DISPLAY)
 #include "trainer/display/display_state.h"
 #include "trainer/display/name_buttons.h"
 #include "trainer/display/score_panel.h"
 #include "trainer/display/screen_layout.h"
-#endif
 
 namespace trainer {
 
@@ -224,14 +222,8 @@ void shutDown(TrainerProgram& p) {
 // ---- the press handler of the main screen -------------------------------------------------------
 
 void pressContinue(TrainerProgram& p, int x, int y) {
-#if defined(TRAINER_HAS_DISPLAY)
     const display::Rect button = display::scorePanelLayout().continueButton;
     if (!button.contains(x, y)) return;
-#else
-    // A 160-pixel-wide area centred horizontally, 40 to 10 pixels above the panel's bottom.
-    const int bottom = kClientHeight - 70;
-    if (x < kClientWidth / 2 - 80 || x >= kClientWidth / 2 + 80 || y < bottom - 40 || y >= bottom - 10) return;
-#endif
     TrainerState& s = p.state;
     s.busy = 0;
     InvalidateRect(p.window(), nullptr, FALSE);
@@ -245,7 +237,6 @@ void leftButtonDown(TrainerProgram& p, int x, int y) {
         pressContinue(p, x, y);
         return;
     }
-#if defined(TRAINER_HAS_DISPLAY)
     const auto drill = static_cast<display::Drill>(s.drillType);
     if (auto button = display::leftButtonAt(x, y)) {
         p.pressedButton = static_cast<int>(*button);
@@ -274,13 +265,6 @@ void leftButtonDown(TrainerProgram& p, int x, int y) {
             selectChordStyle(s, *kind == 0, p.actions);
         return;
     }
-#else
-    // Without the display only the drill tabs (120 x 22 from (105, 18)) are known.
-    if (y >= 15 && y < 40 && x >= 105 && x < 105 + 4 * 120) {
-        selectDrill(s, static_cast<DrillType>((x - 105) / 120 + 1), p.actions);
-        return;
-    }
-#endif
     drills::surfacePress(s, x, y, false);
 }
 
@@ -288,7 +272,6 @@ void leftButtonUp(TrainerProgram& p, int x, int y) {
     TrainerState& s = p.state;
     const int pressed = std::exchange(p.pressedButton, -1);
     if (pressed >= 0) {
-#if defined(TRAINER_HAS_DISPLAY)
         if (s.display) s.display->pressedButton.reset();
         InvalidateRect(p.window(), nullptr, FALSE);
         UpdateWindow(p.window());
@@ -303,7 +286,6 @@ void leftButtonUp(TrainerProgram& p, int x, int y) {
         case display::LeftButton::Test: drills::startOrStopTest(s); break;
         case display::LeftButton::Show: drills::showScore(s); break;
         }
-#endif
         return;
     }
     drills::surfaceRelease(s, x, y, false);

@@ -16,10 +16,8 @@
 #include "trainer/sound/note_output.h"
 #include "trainer/sound/win/sound_devices.h"
 
-#if defined(TRAINER_HAS_AUDLL)
 #include "beatclock/metronom_callback.h"
 #include "beatclock/win/winmm_ports.h"
-#endif
 
 namespace trainer {
 
@@ -93,19 +91,13 @@ struct TrainerProgram {
     ProgramActions actions{*this};
     PathTextCodec codec;
     std::array<float, 12> speakerFrequencies{};
-#if defined(TRAINER_HAS_AUDLL)
     // The drill beat clock's timers: AUDLL's `metronom` with the BeatBlock as user data (the
     // rhythm player arms them; Escape and shut-down kill them).
     beatclock::win::WinmmTimerService beatTimers{metronom, &state.beatBlock};
-#endif
     int pressedButton = -1;  // the left-column button held down (display::LeftButton), -1 none
 
     void killBeatTimer(std::uint16_t timerId) {
-#if defined(TRAINER_HAS_AUDLL)
         beatTimers.kill(timerId);
-#else
-        timeKillEvent(timerId);
-#endif
     }
     HWND window() const { return reinterpret_cast<HWND>(state.window); }
     // The buffer size the current drill records with: the detector chooses between 1024 and 2048.

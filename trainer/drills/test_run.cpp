@@ -1,4 +1,4 @@
-#include "trainer/drills/answer_test.h"
+#include "trainer/drills/test_run.h"
 
 #include <algorithm>
 
