@@ -16,7 +16,9 @@
 #include "trainer/drills/drill_tables.h"
 #include "trainer/drills/melody_names.h"
 #include "trainer/drills/win/microphone_entries.h"
+#include "trainer/drills/held_press.h"
 #include "trainer/drills/name_examples.h"
+#include "trainer/drills/name_selection.h"
 #include "trainer/drills/win/rhythm_entries.h"
 #include "trainer/drills/win/drill_hooks.h"
 #include "trainer/sound/note_output.h"
@@ -60,15 +62,7 @@ private:
     TrainerState& s_;
 };
 
-// What the mouse holds between a press and its release.
-struct Held {
-    std::optional<int> answerPitch;  // right button on a key or fret: answered at the release
-    std::uint32_t answerQuestion = 0;  // ... for the question asked when it was pressed
-    bool rhythmUnitAnswered = false;   // a rhythm unit was answered with the right button
-    std::optional<int> nameItem;     // a name drawn pressed
-    std::vector<int> exampleNotes;   // the name's example, sounding until the release
-};
-Held g_held;
+HeldPress g_held;
 
 std::size_t levelIndex(const TrainerState& s) {
     return s.currentLevel() < kLevelCount ? s.currentLevel() : kDefaultLevel;
@@ -97,35 +91,7 @@ std::uint32_t selectionOf(const TrainerState& s) {
 }
 
 void applySelection(TrainerState& s, const display::SelectionPress& press) {
-    const std::size_t l = levelIndex(s);
-    const bool test = testRunning(drillEngine());
-    const int count = display::nameItemCount(s.drillType);
-    switch (s.drillType) {
-    case DrillType::Melody: {
-        const auto mask = static_cast<std::uint16_t>(display::applySelectionPress(s.display->melodyNameMask, count, press, test));
-        s.display->melodyNameMask = mask;
-        drillEngine().melodyNameMask = mask;
-        break;
-    }
-    case DrillType::Intervals: {
-        followConfiguredSelections(s.selections, s.config);
-        auto& mask = s.intervalKind == IntervalKind::Melodic ? s.selections.melodicIntervals[l] : s.selections.harmonicIntervals[l];
-        mask = static_cast<std::uint16_t>(display::applySelectionPress(mask, count, press, test));
-        break;
-    }
-    case DrillType::Chords: {
-        followConfiguredSelections(s.selections, s.config);
-        const auto result = display::applyChordSelectionPress(static_cast<std::uint32_t>(s.selections.chords[l]), press, test);
-        s.selections.chords[l] = static_cast<std::int32_t>(result.live);
-        // A chord's check box is also written into the configuration.
-        if (result.configuration) {
-            s.config.chordMask[l] = static_cast<std::int32_t>(*result.configuration);
-            s.selections.takenChords[l] = s.config.chordMask[l];
-        }
-        break;
-    }
-    case DrillType::Rhythm: return;
-    }
+    if (!applyNameSelection(s, drillEngine(), press).redraw) return;
     common::win::ClientDC dc(mainWindow(s));
     const display::Painter p(dc.get(), s.display->colours);
     display::drawNameSelection(p, s.drillType, display::mainScreenView(s).area.names);
@@ -158,7 +124,7 @@ void pressName(TrainerState& s, int x, int y, bool right) {
         return;
     }
     drawNamePressed(s, *item, true);
-    g_held.nameItem = *item;
+    holdName(g_held, *item);
     chooseName(s, s.drillType == DrillType::Melody ? noteOfName(s, *item) : *item);
     if (!s.noteOutput) return;
     selectMySound(s);
@@ -180,13 +146,14 @@ void pressName(TrainerState& s, int x, int y, bool right) {
     example.chordShift = engine.chord.shift;
     example.arpeggio = s.chordArpeggio;
     NoteOutputSound sound(s.noteOutput);
-    g_held.exampleNotes = playNameExample(example, sound);
+    holdExample(g_held, playNameExample(example, sound));
 }
 
 void releaseName(TrainerState& s) {
-    if (g_held.nameItem) drawNamePressed(s, *std::exchange(g_held.nameItem, std::nullopt), false);
+    const NameRelease released = releaseHeldName(g_held);
+    if (released.item) drawNamePressed(s, *released.item, false);
     if (s.noteOutput)
-        for (int note : std::exchange(g_held.exampleNotes, {}))
+        for (int note : released.notesToStop)
             s.noteOutput->noteOff(noteOffStatus(channelOf(s)), dataByte(note), 0);
 }
 
@@ -221,7 +188,7 @@ void pressRhythmWriter(TrainerState& s, int x, int y, bool right) {
         if (!display::unitMarked(marks, *unit)) return;
         if (right) {
             answerRhythmUnit(s, *unit);
-            g_held.rhythmUnitAnswered = true;
+            holdRhythmUnit(g_held);
         } else {
             playUnit(s, *unit);
         }
@@ -297,8 +264,7 @@ void surfacePress(TrainerState& s, int x, int y, bool right) {
     if (mode == InputMode::Notation) {
         answerPitch(s, *result.submitPitch);
     } else {
-        g_held.answerPitch = result.submitPitch;
-        g_held.answerQuestion = currentQuestion();
+        holdAnswer(g_held, *result.submitPitch, currentQuestion());
     }
 }
 
@@ -337,7 +303,7 @@ void surfaceRelease(TrainerState& s, int x, int y, bool right) {
     if (s.drillType == DrillType::Rhythm) {
         if (s.currentMode() != InputMode::Notation) {
             if (!right) rhythmPanelMouse(s, x, y, PanelMouse::Release);
-        } else if (right && std::exchange(g_held.rhythmUnitAnswered, false)) {
+        } else if (releaseHeldRhythmUnit(g_held, right)) {
             rhythmUnitReleased(s);
         }
         return;
@@ -348,7 +314,7 @@ void surfaceRelease(TrainerState& s, int x, int y, bool right) {
         display::surfaceRelease(dc.get(), *s.display, surfaceContext(s), x, y,
                                 right ? MouseButton::Right : MouseButton::Left, sounder);
     }
-    if (right && g_held.answerPitch) answerPitch(s, *std::exchange(g_held.answerPitch, std::nullopt), g_held.answerQuestion);
+    if (const auto answer = releaseHeldAnswer(g_held, right)) answerPitch(s, answer->pitch, answer->question);
 }
 
 }  // namespace trainer::drills
