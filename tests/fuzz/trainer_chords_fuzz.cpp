@@ -1,7 +1,7 @@
 // chords.auc and chords0.auc: any bytes give a library of 30 piano and 30 guitar chords that
 // survives a write and a read unchanged.
 #include "tests/fuzz/fuzz_check.h"
-#include "trainer/shell/libraries.h"
+#include "trainer/model/libraries.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const trainer::ChordLibrary library = trainer::decodeChordLibrary(fuzz::bytes(data, size));

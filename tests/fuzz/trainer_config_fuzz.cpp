@@ -1,7 +1,7 @@
 // A configuration file ("*.C31"): refused unless 560 bytes; a block it gives is already in range,
 // so writing it and reading it again changes nothing and repairs nothing.
 #include "tests/fuzz/fuzz_check.h"
-#include "trainer/shell/config_block.h"
+#include "trainer/model/config_block.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto read = trainer::decodeConfig(fuzz::bytes(data, size));

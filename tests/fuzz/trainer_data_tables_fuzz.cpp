@@ -2,7 +2,7 @@
 // other tables are sound. Whatever the file holds, the pitch detector either refuses the tables or
 // analyses a buffer with them without reading outside them, and every palette colour can be asked.
 #include "tests/fuzz/fuzz_check.h"
-#include "trainer/shell/data_tables.h"
+#include "trainer/model/data_tables.h"
 #include "trainer/sound/pitch_detector.h"
 
 #include <cmath>

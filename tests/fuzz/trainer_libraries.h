@@ -4,7 +4,7 @@
 #pragma once
 
 #include "tests/fuzz/fuzz_check.h"
-#include "trainer/shell/libraries.h"
+#include "trainer/model/libraries.h"
 
 namespace fuzz {
 

@@ -1,7 +1,7 @@
 // au31.cfg: the path of the configuration in use. A path it gives fits the path buffer and is
 // written back as the same path.
 #include "tests/fuzz/fuzz_check.h"
-#include "trainer/shell/trainer_files.h"
+#include "trainer/model/trainer_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const trainer::PathTextCodec codec = trainer::utf8PathCodec();

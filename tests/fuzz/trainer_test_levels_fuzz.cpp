@@ -1,6 +1,6 @@
 // test.t30: five levels, each 0..6, that survive a write and a read.
 #include "tests/fuzz/fuzz_check.h"
-#include "trainer/shell/libraries.h"
+#include "trainer/model/libraries.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto levels = trainer::decodeTestLevels(fuzz::bytes(data, size));

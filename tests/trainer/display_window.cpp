@@ -21,16 +21,16 @@
 // them. Keys stand in for the beat clock and for a drag the driver cannot make: H down and up is
 // a drum hit and its release; D posts a left press on the tempo thumb, a move 20 pixels up with
 // the button held, and the release.
-#include "trainer/display/greeting_paint.h"
-#include "trainer/display/main_screen_paint.h"
-#include "trainer/display/splash_win.h"
-#include "trainer/display/name_buttons_paint.h"
+#include "trainer/display/win/greeting_paint.h"
+#include "trainer/display/win/main_screen_paint.h"
+#include "trainer/display/win/splash.h"
+#include "trainer/display/win/name_buttons_paint.h"
 #include "trainer/display/note_names.h"
-#include "trainer/display/rhythm_panel_input_win.h"
-#include "trainer/display/rhythm_panel_paint.h"
-#include "trainer/display/rhythm_writer_paint.h"
-#include "trainer/display/staff_paint.h"
-#include "trainer/display/surface_input_win.h"
+#include "trainer/display/win/rhythm_panel_input.h"
+#include "trainer/display/win/rhythm_panel_paint.h"
+#include "trainer/display/win/rhythm_writer_paint.h"
+#include "trainer/display/win/staff_paint.h"
+#include "trainer/display/win/surface_input.h"
 
 #include "common/win/gdi_guard.h"
 

@@ -7,6 +7,8 @@ suite_test(trainer_drills_tests
     ${CMAKE_CURRENT_LIST_DIR}/drills_questions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drills_name_examples_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drills_melody_hints_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/drills_name_selection_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/drills_held_press_test.cpp
   LIBS trainer_drills_core)
 
 # The same questions on the real beat clock, AUDLL.dll, under Wine (run in dist/ where the DLL is).

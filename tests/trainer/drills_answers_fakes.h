@@ -9,7 +9,7 @@
 #include "tests/trainer/drills_fakes.h"
 #include "tests/trainer/shell_test_fakes.h"
 #include "trainer/drills/answer_flow.h"
-#include "trainer/drills/answer_test.h"
+#include "trainer/drills/test_run.h"
 
 namespace answers_test {
 

@@ -6,7 +6,7 @@
 
 #include "tests/trainer/drills_fakes.h"
 #include "trainer/drills/questions.h"
-#include "trainer/shell/melody_hints.h"
+#include "trainer/model/melody_hints.h"
 
 using namespace trainer;
 using namespace trainer::drills;

@@ -23,7 +23,7 @@ trap 'rm -rf "$work"' EXIT
 # The trainer's detector, optimised, from the sources the trainer itself is built from.
 g++ -std=c++20 -O2 -DNDEBUG -I"$source_dir" -o "$work/pitch_scan" \
     "$source_dir/tools/pitch_scan/pitch_scan.cpp" "$source_dir/trainer/sound/pitch_detector.cpp" \
-    "$source_dir/trainer/shell/data_tables.cpp" "$source_dir/common/byte_codec.cpp"
+    "$source_dir/trainer/model/data_tables.cpp" "$source_dir/common/byte_codec.cpp"
 
 python3 - "$work" "$soundfont" "${BENCH_QUICK:-0}" <<'EOF'
 import os, resource, statistics, struct, subprocess, sys

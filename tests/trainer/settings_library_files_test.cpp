@@ -7,7 +7,7 @@
 
 #include "common/file_io.h"
 #include "trainer/settings/library_files.h"
-#include "trainer/shell/trainer_files.h"
+#include "trainer/model/trainer_files.h"
 
 namespace trainer::settings {
 namespace {

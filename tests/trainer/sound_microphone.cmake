@@ -4,7 +4,7 @@ suite_test(trainer_sound_microphone_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/sound_pitch_detector_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sound_sung_test.cpp
-  LIBS trainer_sound_core trainer_shell_core)
+  LIBS trainer_sound_core trainer_model_core)
 
 # The microphone panel's geometry and knobs (platform-free).
 suite_test(trainer_microphone_panel_tests
@@ -20,5 +20,5 @@ endif()
 if(NOT SUITE_WINDOWS)
   add_executable(pitch_scan ${CMAKE_SOURCE_DIR}/tools/pitch_scan/pitch_scan.cpp)
   _suite_common(pitch_scan)
-  target_link_libraries(pitch_scan PRIVATE trainer_sound_core trainer_shell_core)
+  target_link_libraries(pitch_scan PRIVATE trainer_sound_core trainer_model_core)
 endif()

@@ -8,7 +8,7 @@
 #include <numbers>
 #include <vector>
 
-#include "trainer/shell/data_tables.h"
+#include "trainer/model/data_tables.h"
 #include "trainer/sound/pitch_detector.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "trainer/shell/data_tables.h"
+#include "trainer/model/data_tables.h"
 #include "trainer/sound/pitch_detector.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // covers left <= x < right and top <= y < bottom.
 #pragma once
 
-#include "trainer/shell/trainer_types.h"
+#include "trainer/model/trainer_types.h"
 
 #include <cstdint>
 

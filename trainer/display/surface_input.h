@@ -1,6 +1,6 @@
 // What the mouse does on the answer surfaces (keyboard, fretboard, NotationPanel, PitchPicker):
 // the state changes and the notes sounded, without drawing. Each step returns what changed so the
-// Win32 side can draw exactly that (surface_input_win.h does both in one call).
+// Win32 side can draw exactly that (win/surface_input.h does both in one call).
 //
 // Notes are sounded through a NoteSounder, which the program implements with its NoteOutput:
 // startNote makes the note the current note (MIDI - 35), sends the program change to the answer

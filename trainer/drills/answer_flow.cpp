@@ -4,7 +4,7 @@
 
 #include "trainer/drills/answer_grading.h"
 #include "trainer/drills/answer_slots.h"
-#include "trainer/drills/answer_test.h"
+#include "trainer/drills/test_run.h"
 #include "trainer/drills/drill_tables.h"
 #include "trainer/sound/note_output.h"
 

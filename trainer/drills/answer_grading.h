@@ -8,7 +8,7 @@
 
 #include "trainer/drills/chords.h"
 #include "trainer/drills/intervals.h"
-#include "trainer/shell/trainer_types.h"
+#include "trainer/model/trainer_types.h"
 
 namespace trainer::drills {
 

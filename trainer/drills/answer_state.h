@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "trainer/shell/trainer_types.h"
+#include "trainer/model/trainer_types.h"
 
 namespace trainer::drills {
 

@@ -8,8 +8,8 @@
 
 #include "common/random_source.h"
 #include "trainer/drills/drill_ports.h"
-#include "trainer/shell/libraries.h"
-#include "trainer/shell/trainer_types.h"
+#include "trainer/model/libraries.h"
+#include "trainer/model/trainer_types.h"
 
 namespace trainer::drills {
 

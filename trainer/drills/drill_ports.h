@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "trainer/shell/trainer_types.h"
+#include "trainer/model/trainer_types.h"
 
 namespace trainer::drills {
 

@@ -4,7 +4,7 @@
 // show prompts through QuestionScreen and hand rhythm patterns to the beat clock (AUDLL's
 // `metronom`) through the TimerService.
 //
-// Wiring on Win32 (drill_hooks_win.cpp): one DrillEngine for the program's life, a DrillContext
+// Wiring on Win32 (drill_hooks.cpp): one DrillEngine for the program's life, a DrillContext
 // built per call from the program's NoteOutput, window, microphone and a WinmmTimerService on
 // `metronom` with the state's BeatBlock.
 #pragma once
@@ -22,7 +22,7 @@
 #include "trainer/drills/intervals.h"
 #include "trainer/drills/melody.h"
 #include "trainer/drills/rhythm.h"
-#include "trainer/shell/trainer_state.h"
+#include "trainer/model/trainer_state.h"
 
 namespace trainer::drills {
 
@@ -77,7 +77,7 @@ void followMelodyNameSelection(DrillEngine& engine, const TrainerState& state);
 // Plays the stored question of the current drill again. False when there is none yet.
 bool repeatQuestion(DrillContext& context);
 
-// The program's engine (Win32 side, drill_hooks_win.cpp): the shell sets its tempo and name mask.
+// The program's engine (Win32 side, drill_hooks.cpp): the shell sets its tempo and name mask.
 DrillEngine& drillEngine();
 
 // Texts of the notices.

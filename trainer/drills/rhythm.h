@@ -9,7 +9,7 @@
 #include "beatclock/audll/beat_block.h"
 #include "beatclock/clock_ports.h"
 #include "common/random_source.h"
-#include "trainer/shell/libraries.h"
+#include "trainer/model/libraries.h"
 
 namespace trainer::drills {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "trainer/shell/libraries.h"
+#include "trainer/model/libraries.h"
 
 namespace trainer::settings {
 

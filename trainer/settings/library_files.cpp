@@ -1,7 +1,7 @@
 #include "trainer/settings/library_files.h"
 
 #include "common/file_io.h"
-#include "trainer/shell/trainer_files.h"
+#include "trainer/model/trainer_files.h"
 
 namespace trainer::settings {
 namespace {

@@ -3,7 +3,7 @@
 // leaves the previous library as it was. False when the file could not be written.
 #pragma once
 
-#include "trainer/shell/trainer_state.h"
+#include "trainer/model/trainer_state.h"
 
 namespace trainer::settings {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "trainer/shell/libraries.h"
+#include "trainer/model/libraries.h"
 
 namespace trainer::settings {
 

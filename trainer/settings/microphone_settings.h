@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "trainer/shell/trainer_state.h"
+#include "trainer/model/trainer_state.h"
 
 namespace trainer::settings {
 
@@ -22,7 +22,7 @@ struct MicrophoneSettings {
 
 MicrophoneSettings microphoneSettingsOf(const ConfigBlock& config);
 
-// Capture as the program switches it (closeMic/openMic of trainer/shell/microphone_win.h).
+// Capture as the program switches it (closeMic/openMic of trainer/shell/win/microphone.h).
 struct MicrophoneCapture {
     std::function<void()> close;
     std::function<bool()> open;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "trainer/shell/shell_logic.h"
-#include "trainer/shell/trainer_state.h"
+#include "trainer/model/trainer_state.h"
 
 namespace trainer::settings {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "trainer/shell/trainer_types.h"
+#include "trainer/model/trainer_types.h"
 
 namespace trainer::settings {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "trainer/shell/trainer_types.h"
+#include "trainer/model/trainer_types.h"
 
 namespace trainer::settings {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "trainer/shell/trainer_state.h"
+#include "trainer/model/trainer_state.h"
 
 namespace trainer {
 

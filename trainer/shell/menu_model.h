@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "trainer/shell/trainer_types.h"
+#include "trainer/model/trainer_types.h"
 
 namespace trainer {
 

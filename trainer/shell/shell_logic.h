@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "trainer/shell/trainer_state.h"
+#include "trainer/model/trainer_state.h"
 
 namespace trainer {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "trainer/shell/trainer_types.h"
+#include "trainer/model/trainer_types.h"
 #include "trainer/sound/rhythm_taps.h"
 
 namespace trainer::sound {

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "trainer/shell/data_tables.h"
+#include "trainer/model/data_tables.h"
 
 namespace trainer::sound {
 

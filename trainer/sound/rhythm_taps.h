@@ -20,7 +20,7 @@
 
 #include "beatclock/audll/beat_block.h"
 #include "beatclock/clock_ports.h"
-#include "trainer/shell/trainer_types.h"
+#include "trainer/model/trainer_types.h"
 
 namespace trainer::sound {
 

@@ -12,7 +12,7 @@
 #include "common/win/dialog_binding.h"
 #include "common/win/list_fill.h"
 #include "trainer/shell/shell_logic.h"
-#include "trainer/shell/trainer_state.h"
+#include "trainer/model/trainer_state.h"
 
 namespace trainer::settings {
 

@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "trainer/shell/shell_logic.h"
-#include "trainer/shell/trainer_state.h"
+#include "trainer/model/trainer_state.h"
 
 namespace trainer::settings {
 
