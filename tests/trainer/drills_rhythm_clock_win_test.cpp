@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "beatclock/metronom_callback.h"
+#include "beatclock/win/metronom_callback.h"
 #include "beatclock/win/winmm_ports.h"
 #include "tests/beatclock/clock_message_window.h"
 #include "tests/trainer/drills_fakes.h"

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "beatclock/metronom_callback.h"
+#include "beatclock/win/metronom_callback.h"
 #include "beatclock/win/winmm_ports.h"
 #include "common/win/gdi_guard.h"
 #include "trainer/display/display_state.h"

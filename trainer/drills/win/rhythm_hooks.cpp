@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <mmsystem.h>
 
-#include "beatclock/metronom_callback.h"
+#include "beatclock/win/metronom_callback.h"
 #include "beatclock/win/winmm_ports.h"
 #include "trainer/drills/win/answer_entries.h"
 #include "trainer/drills/win/drill_context.h"

@@ -16,7 +16,7 @@
 #include "trainer/sound/note_output.h"
 #include "trainer/sound/win/sound_devices.h"
 
-#include "beatclock/metronom_callback.h"
+#include "beatclock/win/metronom_callback.h"
 #include "beatclock/win/winmm_ports.h"
 
 namespace trainer {
