@@ -24,12 +24,17 @@ for arg in $(cat /proc/cmdline); do
     esac
 done
 
+# Syncs and remounts the disk read-only through the kernel itself (other processes may still hold
+# files), then powers off; should that not work, init's end panics the kernel, whose panic=1 reboot
+# ends QEMU (-no-reboot).
 power_off() {
     sync
-    mount -o remount,ro / 2>/dev/null
+    echo s >/proc/sysrq-trigger
+    echo u >/proc/sysrq-trigger
+    sleep 2
     echo o >/proc/sysrq-trigger
-    sleep 5
-    echo b >/proc/sysrq-trigger
+    sleep 10
+    exit 0
 }
 
 case $stage in

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs inside the 32-bit guest (tests/i386/guest_init.sh starts it in the shared source tree):
-# the Windows unit tests of the i686 build under the 32-bit Wine loader, then the whole-program
-# tests named in SUITE_I386_TESTS (a file of test script paths, one a line; tests/i386/tests.txt
-# when unset) through the usual harness. Results go to build/win32/i386/ in the shared tree:
+# Runs inside the 32-bit guest (tests/i386/guest_init.sh starts it in the shared source tree) the
+# tests listed in SUITE_I386_TESTS (tests/i386/tests.txt when unset), in order: a line naming a
+# Windows unit-test program of the i686 build (tests/.../x_tests.exe) runs it under the 32-bit Wine
+# loader; a line naming a test script runs it through the usual harness. Results go to
+# build/win32/i386/ in the shared tree:
 #   results.tsv      PASS|FAIL<TAB>name<TAB>seconds
 #   stage-times.tsv  stage<TAB>seconds
 #   logs/, screenshots/
@@ -34,26 +35,23 @@ WINEPREFIX=/var/tmp/units-prefix WINEDEBUG=-all /usr/lib/wine/wine wineboot -i >
 WINEPREFIX=/var/tmp/units-prefix /usr/lib/wine/wineserver -w
 stage_end
 
-stage_begin "Windows unit tests (i686)"
-while read -r exe; do
-    name=$(basename "$exe" .exe)
-    start=$(date +%s)
-    ( cd "$(dirname "$exe")" &&
-      timeout "${SUITE_I386_UNIT_TIMEOUT:-1800}" "$src/cmake/wine-run.sh" --prefix /var/tmp/units-prefix "$exe" ) \
-        >"$out/logs/$name.log" 2>&1
-    status=$?
-    if [ $status -eq 0 ]; then record PASS "$name" $(($(date +%s) - start)); else record FAIL "$name" $(($(date +%s) - start)); fi
-done < <(find "$shared_build/tests" -name '*_tests.exe' | sort)
-stage_end
-
-stage_begin "whole-program tests (i686)"
+stage_begin "tests of tests/i386/tests.txt (i686)"
 list=${SUITE_I386_TESTS:-$src/tests/i386/tests.txt}
-while read -r script; do
-    case $script in '' | '#'*) continue ;; esac
-    name=$(basename "$script" .sh)
+while read -r entry; do
+    case $entry in '' | '#'*) continue ;; esac
+    name=$(basename "$entry")
+    name=${name%.*}
     start=$(date +%s)
-    ( cd "$build" && timeout "${SUITE_I386_TEST_TIMEOUT:-2400}" "$src/tests/wine/harness.sh" "$src/$script" ) \
-        >"$out/logs/$name.log" 2>&1
+    case $entry in
+    *.exe)  # a Windows unit-test program of the build, run in its own folder
+        exe=$shared_build/$entry
+        ( cd "$(dirname "$exe")" &&
+          timeout "${SUITE_I386_UNIT_TIMEOUT:-1800}" "$src/cmake/wine-run.sh" --prefix /var/tmp/units-prefix "$exe" ) \
+            >"$out/logs/$name.log" 2>&1 ;;
+    *)  # a whole-program test script, through the harness
+        ( cd "$build" && timeout "${SUITE_I386_TEST_TIMEOUT:-2400}" "$src/tests/wine/harness.sh" "$src/$entry" ) \
+            >"$out/logs/$name.log" 2>&1 ;;
+    esac
     status=$?
     if [ $status -eq 0 ]; then record PASS "$name" $(($(date +%s) - start)); else record FAIL "$name" $(($(date +%s) - start)); fi
 done <"$list"

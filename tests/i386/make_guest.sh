@@ -66,6 +66,7 @@ if [ ! -f guest.ext4 ]; then
     grep -q "second stage ended with 0" second-stage.log ||
         { tail -n 30 second-stage.log >&2; echo "the second stage failed (second-stage.log)" >&2; exit 1; }
     stage_end
+    e2fsck -fy second-stage.ext4 >/dev/null 2>&1 || true  # a journal left by the power-off is replayed
     mv second-stage.ext4 guest.ext4
 fi
 echo "guest ready: $cache/guest.ext4"

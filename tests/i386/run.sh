@@ -22,6 +22,11 @@ stage_begin "the guest system (built once)"
 "$here/make_guest.sh"
 stage_end
 
+# The guest's first process comes from this tree, so a change to it needs no new guest.
+debugfs -w -R "rm /usr/sbin/suite-guest-init" "$cache/guest.ext4" >/dev/null 2>&1 || true
+debugfs -w -R "write $here/guest_init.sh /usr/sbin/suite-guest-init" "$cache/guest.ext4" >/dev/null 2>&1
+debugfs -w -R "set_inode_field /usr/sbin/suite-guest-init mode 0100755" "$cache/guest.ext4" >/dev/null 2>&1
+
 stage_begin "the guest's run: boot, tests, power off"
 status=0
 timeout "${SUITE_I386_RUN_TIMEOUT:-14400}" "$here/boot_guest.sh" "$cache/guest.ext4" --share "$root" \
