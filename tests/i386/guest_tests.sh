@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs inside the 32-bit guest (tests/i386/guest_init.sh starts it in the shared source tree) the
 # tests listed in SUITE_I386_TESTS (tests/i386/tests.txt when unset), in order: a line naming a
-# Windows unit-test program of the i686 build (tests/.../x_tests.exe) runs it under the 32-bit Wine
-# loader; a line naming a test script runs it through the usual harness. Results go to
+# Windows unit-test program of the i686 build (tests/.../x_tests.exe [folder of the build to run it
+# in, e.g. dist]) runs it under the 32-bit Wine loader; a line naming a test script runs it through
+# the usual harness. Results go to
 # build/win32/i386/ in the shared tree:
 #   results.tsv      PASS|FAIL<TAB>name<TAB>seconds
 #   stage-times.tsv  stage<TAB>seconds
@@ -37,15 +38,15 @@ stage_end
 
 stage_begin "tests of tests/i386/tests.txt (i686)"
 list=${SUITE_I386_TESTS:-$src/tests/i386/tests.txt}
-while read -r entry; do
+while read -r entry folder; do
     case $entry in '' | '#'*) continue ;; esac
     name=$(basename "$entry")
     name=${name%.*}
     start=$(date +%s)
     case $entry in
-    *.exe)  # a Windows unit-test program of the build, run in its own folder
+    *.exe)  # a Windows unit-test program of the build, run in its own folder or the one named after it
         exe=$shared_build/$entry
-        ( cd "$(dirname "$exe")" &&
+        ( cd "$shared_build/${folder:-${entry%/*}}" &&
           timeout "${SUITE_I386_UNIT_TIMEOUT:-1800}" "$src/cmake/wine-run.sh" --prefix /var/tmp/units-prefix "$exe" ) \
             >"$out/logs/$name.log" 2>&1 ;;
     *)  # a whole-program test script, through the harness
