@@ -86,11 +86,11 @@ drv key "Save As" 13
 wait_file again.C31 20
 cmp lesson.c31 again.C31 || fail "a configuration opened and saved again differs from the file it came from"
 
-# --- closing without a change asks nothing; the test levels are written at shut-down ---
+# --- closing without a change asks nothing; with no test finished, no test levels are written ---
 drv close "$title"
 if drv msgbox 3000; then fail "closing without a change asked a question"; fi
 wait_exit "$first" 90
-expect_eq "test levels written at shut-down" 10 "$(stat -c %s test.t30)"
+[ ! -e test.t30 ] || fail "test.t30 was written at shut-down although no test finished in this run"
 
 # --- after a change the close asks; Cancel keeps the program, No ends it ---
 start_program aurelon30.exe
