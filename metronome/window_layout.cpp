@@ -65,7 +65,10 @@ unsigned dialValueAt(int x, int y) {
     double dy = y - c.y;  // screen y grows downwards, so "down" is +dy
     double degrees = std::atan2(-dx, dy) * 180.0 / std::numbers::pi;
     if (degrees < 0) degrees += 360.0;
-    auto value = static_cast<unsigned>(degrees);
+    // Whole degrees, cut down; a hair of headroom keeps an exact whole angle (the dial's top is
+    // 180) from falling to the degree below where the x87 unit of a 32-bit build computes it in
+    // extended precision.
+    auto value = static_cast<unsigned>(degrees + 1e-9);
     if (value == 0 || value > 360) value = 360;
     return value;
 }
