@@ -23,8 +23,8 @@ reminder_or_gone() { drv wait-window Reminder 200 || ! drv wait-window clockreel
 clock_reminder() {
     wait_until 60 reminder_or_gone
     if drv wait-window Reminder 200 >/dev/null 2>&1; then drv press Reminder 1026; fi
+    if drv wait-window clockreeltray 20000 >/dev/null 2>&1; then drv close clockreeltray; fi
 }
-stop_companion() { if drv wait-window clockreeltray 20000 >/dev/null 2>&1; then drv close clockreeltray; fi; }
 
 # --- the ear trainer (past its notices and its intro) -----------------------------------------------
 start_trainer
@@ -48,6 +48,5 @@ for entry in "${programs[@]}"; do
     drv wait-window "$title" 120000 >/dev/null || fail "$exe: no window \"$title\""
     shot "$title" "${exe%.exe}" >/dev/null
     close_and_wait "$PROGRAM_PID" "$title" "$code" "$after"
-    [ "$exe" = clockreel.exe ] && stop_companion
     cd "$DIST"
 done
