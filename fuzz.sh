@@ -90,11 +90,12 @@ done
 
 [ $report_only = 1 ] && [ -f "$out/results/machine" ] ||
   echo "$(date -u '+%Y-%m-%d %H:%M UTC') ($(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg))" >"$out/results/machine"
-# docs/fuzzing.md: a row per target, from this run or, for a target not run now, from the last report.
+# docs/fuzzing.md: a row per target, from this run or, for a target not run now, from the last report
+# (its first row naming the target: the findings table below names targets too).
 report=docs/fuzzing.md
 rows=$(for t in $(all_targets); do
   if [ -f "$out/results/$t.row" ]; then cat "$out/results/$t.row"
-  elif [ -f "$report" ] && grep -q "^| \`$t\` |" "$report"; then grep "^| \`$t\` |" "$report"
+  elif [ -f "$report" ] && grep -q "^| \`$t\` |" "$report"; then grep -m1 "^| \`$t\` |" "$report"
   else printf '| `%s` | not run | | | | | |\n' "$t"; fi
 done)
 {
