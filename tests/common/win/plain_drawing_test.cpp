@@ -47,6 +47,7 @@ TEST(PlainDrawing, TextLineDrawsInsideItsBoxInItsColourAndGivesTheFontBack) {
                                       CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH, L"Arial"));
     const COLORREF blue = RGB(10, 20, 230);
     const RECT box{0, 0, 16, kHeight};
+    SetBkColor(dc, RGB(0, 255, 0));  // shows in the box if the text's background is painted
     common::win::drawTextLine(dc, box, L"WW", font.get(), blue, DT_LEFT | DT_VCENTER);
     EXPECT_GT(canvas.countOf(blue, box), 0) << "no text in the box";
     EXPECT_EQ(canvas.countOf(blue, {16, 0, kWidth, kHeight}), 0) << "text beyond the box";
