@@ -3,7 +3,7 @@
 #
 #   ./run.sh [program [arguments...]]
 #
-# program: aurelon30 (the default; startdeck while the ear trainer is not built yet), startdeck,
+# program: aurelon30 (the default), startdeck,
 # metronome, chordscope, install (setup.exe), ... (the name of its .exe in dist/, found in subfolders too).
 # It runs in a Wine prefix kept under the build folder (build/<preset>/run-prefix), with the program's
 # own folder as its current folder. The win32 build runs where this machine runs 32-bit programs,
@@ -21,9 +21,7 @@ root=$(pwd)
 say() { echo "run.sh: $*" >&2; }
 
 # Installs what the build needs (once; test.sh skips what is there).
-if [ -x ./test.sh ] && grep -q -- '--install-only' ./test.sh; then
-    ./test.sh --install-only
-fi
+./test.sh --install-only
 
 if /usr/lib/wine/wine --version >/dev/null 2>&1; then
     preset=win32 loader=/usr/lib/wine/wine
@@ -35,11 +33,8 @@ build=$root/build/$preset
 cmake --build "$build" -j "$(nproc)"
 
 dist=$build/dist
-program=${1:-}
+program=${1:-aurelon30}
 [ $# -gt 0 ] && shift
-if [ -z "$program" ]; then
-    if [ -f "$dist/aurelon30.exe" ]; then program=aurelon30; else program=startdeck; fi
-fi
 program=${program%.exe}
 # The installer's deliverable is called install; its program file is setup.exe.
 [ "$program" = install ] && program=setup
@@ -49,7 +44,7 @@ if [ -z "$exe" ]; then
         say "no program $program.exe in $dist; there are:"
         (cd "$dist" && find . -iname '*.exe' | sed 's|^\./|  |' | sort) >&2
     else
-        say "the build made no distribution folder $dist yet, so there is no $program.exe to start"
+        say "the build made no distribution folder $dist, so there is no $program.exe to start"
     fi
     exit 1
 fi

@@ -2,10 +2,7 @@
 include_guard(GLOBAL)
 
 # The WinMM implementation of the clocks' ports and the programs' timer service.
-suite_win_library(beatclock_win SOURCES ${CMAKE_CURRENT_LIST_DIR}/win/winmm_ports.cpp)
-if(TARGET beatclock_win)
-  target_link_libraries(beatclock_win PUBLIC winmm)
-endif()
+suite_win_library(beatclock_win SOURCES ${CMAKE_CURRENT_LIST_DIR}/win/winmm_ports.cpp LIBS winmm)
 
 # beatclock_dll(name CORE core_library SOURCES ... [DEST sub] [FILE_NAME base]): a clock DLL exporting
 # `metronom` undecorated, named base.dll when its file name differs from the target's (a program

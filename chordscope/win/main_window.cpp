@@ -8,6 +8,7 @@
 #include "common/file_io.h"
 #include "common/win/gdi_guard.h"
 #include "common/win/help_opener.h"
+#include "common/win/plain_drawing.h"
 #include "common/win/wide_text.h"
 #include "common/win/window_binding.h"
 #include "common/win/window_text.h"
@@ -290,12 +291,8 @@ void ChordscopeWindow::paintBoard(HDC dc) {
     const int left = geometry::kLeft, top = geometry::kTop, right = left + geometry::kWidth,
               bottom = top + geometry::kHeight;
     {
-        GdiObject<HBRUSH> wood(CreateSolidBrush(kWood));
-        RECT r{left, top, right, bottom};
-        FillRect(dc, &r, wood.get());
-        GdiObject<HBRUSH> nut(CreateSolidBrush(kNutZone));
-        RECT n{left, top, geometry::nutX(), bottom};
-        FillRect(dc, &n, nut.get());
+        common::win::fillSolid(dc, {left, top, right, bottom}, kWood);
+        common::win::fillSolid(dc, {left, top, geometry::nutX(), bottom}, kNutZone);
     }
     {
         // Inlays between the strings: single dots at 3, 5, 7, 9, a double dot at 12.
@@ -348,8 +345,7 @@ void ChordscopeWindow::drawResult(const DRAWITEMSTRUCT& item) {
     using common::win::GdiObject;
     using common::win::Selection;
     RECT r = item.rcItem;
-    GdiObject<HBRUSH> panel(CreateSolidBrush(kPanel));
-    FillRect(item.hDC, &r, panel.get());
+    common::win::fillSolid(item.hDC, r, kPanel);
     DrawEdge(item.hDC, &r, EDGE_SUNKEN, BF_RECT);
     GdiObject<HFONT> font(CreateFontW(-20, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, L"Arial"));
@@ -545,8 +541,7 @@ LRESULT ChordscopeWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: {
         RECT r;
         GetClientRect(hwnd_, &r);
-        common::win::GdiObject<HBRUSH> grey(CreateSolidBrush(kBackground));
-        FillRect(reinterpret_cast<HDC>(wParam), &r, grey.get());
+        common::win::fillSolid(reinterpret_cast<HDC>(wParam), r, kBackground);
         return 1;
     }
     case WM_PAINT: {

@@ -1,6 +1,7 @@
 #include "clockreel/win/time_display.h"
 
 #include "common/win/gdi_guard.h"
+#include "common/win/plain_drawing.h"
 
 #include <commctrl.h>
 
@@ -89,8 +90,7 @@ void TimeDisplay::paint() {
     if (!memory || !canvas) return;
     common::win::Selection useCanvas(memory.get(), canvas.get());
 
-    common::win::GdiObject<HBRUSH> background(CreateSolidBrush(alarmColours_ ? kAlarmBackground : kBackground));
-    FillRect(memory.get(), &client, background.get());
+    common::win::fillSolid(memory.get(), client, alarmColours_ ? kAlarmBackground : kBackground);
     common::win::GdiObject<HFONT> font(CreateFontW(client.bottom, 0, 0, 0, FW_THIN, FALSE, FALSE, FALSE,
                                                    DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
                                                    ANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS, L"Arial"));

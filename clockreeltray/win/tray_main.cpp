@@ -8,6 +8,7 @@
 #include "clockreel/win/local_clock.h"
 #include "clockreeltray/tray_logic.h"
 #include "common/file_io.h"
+#include "common/win/dialog_binding.h"
 #include "common/win/folders.h"
 #include "common/win/process_start.h"
 #include "common/windows_path.h"
@@ -29,124 +30,150 @@ constexpr UINT_PTR kCheckTimer = 1;
 constexpr UINT kCheckMs = 30'000;
 constexpr std::uintmax_t kFileMaxBytes = 1u << 20;
 
-struct Companion {
-    HINSTANCE instance = nullptr;
-    std::wstring folder;
-    std::wstring clockPath;
-    std::wstring notePath;
-    std::wstring settingsPath;
-    std::string note;  // nextalarm.txt's first line, at most 6 characters
-    UINT removeMessage = 0;
-    UINT changeMessage = 0;
-    HICON icon = nullptr;
-    HWND dialog = nullptr;
-    HANDLE wakeTimer = nullptr;
-    clockreel::LocalClock clock;
-};
-
-Companion app;
-
 std::string readText(const std::wstring& path) {
     const auto bytes = common::readFileBytes(path, kFileMaxBytes);
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
-void readNote() { app.note = noteFromFile(readText(app.notePath)); }
+bool uninstallerRunning() { return FindWindowW(L"Uninstall clockreel", nullptr) != nullptr; }
 
-void startClock(const wchar_t* argument) {
+// The companion: its files, its icon and hidden dialog, and the pending wake-up timer.
+class Companion {
+public:
+    // Reads the note and finds the files beside the program; false when the icon cannot be loaded.
+    bool start(HINSTANCE instance);
+    // Shows the icon and runs until the menu's Exit, the clock's "remove" or the uninstaller.
+    void run();
+    // Cancels a pending wake-up and lets the icon go.
+    ~Companion();
+
+    INT_PTR onMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    static void CALLBACK wakeUp(LPVOID self, DWORD, DWORD);
+
+    void readNote() { note_ = noteFromFile(readText(notePath_)); }
+    void startClock(const wchar_t* argument);
+    void showIcon(DWORD action);
+    void removeIcon();
+    bool setWakeUp(long long delaySeconds);
+    void armWakeUp();
+    void followChangedNote();
+    void closeWakeTimer();
+    void showMenu();
+    void runMessageLoop();
+
+    HINSTANCE instance_ = nullptr;
+    std::wstring folder_;
+    std::wstring clockPath_;
+    std::wstring notePath_;
+    std::wstring settingsPath_;
+    std::string note_;  // nextalarm.txt's first line, at most 6 characters
+    UINT removeMessage_ = 0;
+    UINT changeMessage_ = 0;
+    HICON icon_ = nullptr;
+    HWND dialog_ = nullptr;
+    HANDLE wakeTimer_ = nullptr;
+    clockreel::LocalClock clock_;
+};
+
+void Companion::startClock(const wchar_t* argument) {
     std::vector<std::wstring> arguments;
     if (argument) arguments.emplace_back(argument);
-    common::win::startProgram(app.clockPath, app.folder, arguments);
+    common::win::startProgram(clockPath_, folder_, arguments);
 }
 
-void showIcon(DWORD action) {
+void Companion::showIcon(DWORD action) {
     NOTIFYICONDATAW data{};
     data.cbSize = sizeof data;
-    data.hWnd = app.dialog;
+    data.hWnd = dialog_;
     data.uID = kIconId;
     data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     data.uCallbackMessage = kIconMessage;
-    data.hIcon = app.icon;
-    const std::string tip = trayTip(clockreel::alarmCfgSaysOn(readText(app.settingsPath)), app.note);
+    data.hIcon = icon_;
+    const std::string tip = trayTip(clockreel::alarmCfgSaysOn(readText(settingsPath_)), note_);
     MultiByteToWideChar(CP_ACP, 0, tip.c_str(), -1, data.szTip, static_cast<int>(std::size(data.szTip)) - 1);
     Shell_NotifyIconW(action, &data);
 }
 
-void removeIcon() {
+void Companion::removeIcon() {
     NOTIFYICONDATAW data{};
     data.cbSize = sizeof data;
-    data.hWnd = app.dialog;
+    data.hWnd = dialog_;
     data.uID = kIconId;
     Shell_NotifyIconW(NIM_DELETE, &data);
 }
 
-void CALLBACK wakeUp(LPVOID, DWORD, DWORD) {
+void CALLBACK Companion::wakeUp(LPVOID self, DWORD, DWORD) {
+    auto& companion = *static_cast<Companion*>(self);
     SetThreadExecutionState(ES_DISPLAY_REQUIRED | ES_SYSTEM_REQUIRED);
-    startClock(nullptr);
-    CloseHandle(app.wakeTimer);
-    app.wakeTimer = nullptr;
+    companion.startClock(nullptr);
+    CloseHandle(companion.wakeTimer_);
+    companion.wakeTimer_ = nullptr;
 }
 
-bool setWakeUp(long long delaySeconds) {
+bool Companion::setWakeUp(long long delaySeconds) {
     LARGE_INTEGER due{};
     due.QuadPart = -delaySeconds * 10'000'000LL;  // negative: relative, in 100-ns units
-    return SetWaitableTimer(app.wakeTimer, &due, 0, wakeUp, nullptr, TRUE) != FALSE;
+    return SetWaitableTimer(wakeTimer_, &due, 0, wakeUp, this, TRUE) != FALSE;
+}
+
+void Companion::closeWakeTimer() {
+    CancelWaitableTimer(wakeTimer_);
+    CloseHandle(wakeTimer_);
+    wakeTimer_ = nullptr;
 }
 
 // Any power notification, when no wake-up is pending: one minute before the noted alarm the
 // computer resumes and the clock starts. A note without a time sets nothing.
-void armWakeUp() {
-    if (app.wakeTimer) return;
-    const auto delay = wakeUpDelaySeconds(app.note, app.clock.now());
+void Companion::armWakeUp() {
+    if (wakeTimer_) return;
+    const auto delay = wakeUpDelaySeconds(note_, clock_.now());
     if (!delay) return;
-    app.wakeTimer = CreateWaitableTimerW(nullptr, FALSE, L"QuillmoorPowerTimer");
-    if (!app.wakeTimer) {
+    wakeTimer_ = CreateWaitableTimerW(nullptr, FALSE, L"QuillmoorPowerTimer");
+    if (!wakeTimer_) {
         MessageBoxW(nullptr, L"Cannot Set Up the Alarm for the Power Off Period!", L"create", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (!setWakeUp(*delay)) {
-        CloseHandle(app.wakeTimer);
-        app.wakeTimer = nullptr;
+        CloseHandle(wakeTimer_);
+        wakeTimer_ = nullptr;
         MessageBoxW(nullptr, L"Cannot Set Up the Alarm for the Power Off Period!", L"set", MB_OK | MB_ICONEXCLAMATION);
     }
 }
 
 // A pending wake-up follows a changed note, so the computer does not resume for an old alarm.
-void followChangedNote() {
-    if (!app.wakeTimer) return;
-    const auto delay = wakeUpDelaySeconds(app.note, app.clock.now());
-    if (!delay || !setWakeUp(*delay)) {
-        CancelWaitableTimer(app.wakeTimer);
-        CloseHandle(app.wakeTimer);
-        app.wakeTimer = nullptr;
-    }
+void Companion::followChangedNote() {
+    if (!wakeTimer_) return;
+    const auto delay = wakeUpDelaySeconds(note_, clock_.now());
+    if (!delay || !setWakeUp(*delay)) closeWakeTimer();
 }
 
-void showMenu() {
-    HMENU menu = LoadMenuW(app.instance, L"TRAY");
+void Companion::showMenu() {
+    HMENU menu = LoadMenuW(instance_, L"TRAY");
     if (!menu) return;
     HMENU popup = GetSubMenu(menu, 0);
     SetMenuDefaultItem(popup, IDM_RUN_CLOCKREEL, FALSE);
     POINT at{};
     GetCursorPos(&at);
-    SetForegroundWindow(app.dialog);
+    SetForegroundWindow(dialog_);
     const UINT chosen = static_cast<UINT>(
-        TrackPopupMenu(popup, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, at.x, at.y, 0, app.dialog, nullptr));
-    SetForegroundWindow(app.dialog);
+        TrackPopupMenu(popup, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, at.x, at.y, 0, dialog_, nullptr));
+    SetForegroundWindow(dialog_);
     DestroyMenu(menu);
     if (chosen == IDM_RUN_CLOCKREEL) startClock(nullptr);
     if (chosen == IDM_EXIT) PostQuitMessage(0);
 }
 
-INT_PTR CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == app.removeMessage && app.removeMessage != 0) {
+INT_PTR Companion::onMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == removeMessage_ && removeMessage_ != 0) {
         if (wParam == 0)
             PostQuitMessage(0);
         else
             showIcon(NIM_MODIFY);
         return TRUE;
     }
-    if (message == app.changeMessage && app.changeMessage != 0) {
+    if (message == changeMessage_ && changeMessage_ != 0) {
         readNote();
         followChangedNote();
         return TRUE;
@@ -164,7 +191,7 @@ INT_PTR CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         if (lParam == WM_RBUTTONUP) showMenu();
         return TRUE;
     case WM_TIMER:
-        if (wParam == kCheckTimer && alarmIsAMinuteAway(app.note, app.clock.now())) startClock(L"trayalarm");
+        if (wParam == kCheckTimer && alarmIsAMinuteAway(note_, clock_.now())) startClock(L"trayalarm");
         return TRUE;
     case WM_POWERBROADCAST:
         armWakeUp();
@@ -175,22 +202,54 @@ INT_PTR CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
-bool uninstallerRunning() { return FindWindowW(L"Uninstall clockreel", nullptr) != nullptr; }
-
-void runMessageLoop() {
+void Companion::runMessageLoop() {
     for (;;) {
         // Alertable: the wake-up timer's completion routine runs here (WAIT_IO_COMPLETION).
         MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_ALERTABLE | MWMO_INPUTAVAILABLE);
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             if (message.message == WM_QUIT) return;
-            if (!IsDialogMessageW(app.dialog, &message)) {
+            if (!IsDialogMessageW(dialog_, &message)) {
                 TranslateMessage(&message);
                 DispatchMessageW(&message);
             }
             if (uninstallerRunning()) return;
         }
     }
+}
+
+bool Companion::start(HINSTANCE instance) {
+    instance_ = instance;
+    removeMessage_ = RegisterWindowMessageW(L"remove clockreel from tray");
+    changeMessage_ = RegisterWindowMessageW(L"change clockreel alarm time");
+    // The icon and every file are found beside the program itself, whatever the current folder
+    // (the Startup shortcut may give none).
+    icon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_CLOCKREELTRAY), IMAGE_ICON,
+                                          GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    if (!icon_) return false;
+    folder_ = common::win::programFolder();
+    clockPath_ = common::joinPath(folder_, L"clockreel.exe");
+    notePath_ = common::joinPath(folder_, L"nextalarm.txt");
+    settingsPath_ = common::joinPath(folder_, L"alarm.cfg");
+    readNote();
+    return true;
+}
+
+void Companion::run() {
+    dialog_ = common::win::createModelessDialog(instance_, L"DLG_CLOCKREEL", nullptr, *this);
+    if (!dialog_) return;
+    showIcon(NIM_ADD);
+    SetTimer(dialog_, kCheckTimer, kCheckMs, nullptr);
+    runMessageLoop();
+    KillTimer(dialog_, kCheckTimer);
+    removeIcon();
+    DestroyWindow(dialog_);
+    dialog_ = nullptr;
+}
+
+Companion::~Companion() {
+    if (wakeTimer_) closeWakeTimer();
+    if (icon_) DestroyIcon(icon_);
 }
 
 }  // namespace
@@ -202,38 +261,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         CloseHandle(mutex);
         return 0;
     }
-    app.instance = instance;
-    app.removeMessage = RegisterWindowMessageW(L"remove clockreel from tray");
-    app.changeMessage = RegisterWindowMessageW(L"change clockreel alarm time");
-    // The icon and every file are found beside the program itself, whatever the current folder
-    // (the Startup shortcut may give none).
-    app.icon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_CLOCKREELTRAY), IMAGE_ICON,
-                                             GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    if (!app.icon) {
-        ReleaseMutex(mutex);
-        CloseHandle(mutex);
-        return 0;
+    {
+        Companion companion;
+        if (companion.start(instance)) companion.run();
     }
-    app.folder = common::win::programFolder();
-    app.clockPath = common::joinPath(app.folder, L"clockreel.exe");
-    app.notePath = common::joinPath(app.folder, L"nextalarm.txt");
-    app.settingsPath = common::joinPath(app.folder, L"alarm.cfg");
-    readNote();
-
-    app.dialog = CreateDialogParamW(instance, L"DLG_CLOCKREEL", nullptr, dialogProc, 0);
-    if (app.dialog) {
-        showIcon(NIM_ADD);
-        SetTimer(app.dialog, kCheckTimer, kCheckMs, nullptr);
-        runMessageLoop();
-        KillTimer(app.dialog, kCheckTimer);
-        removeIcon();
-        DestroyWindow(app.dialog);
-    }
-    if (app.wakeTimer) {
-        CancelWaitableTimer(app.wakeTimer);
-        CloseHandle(app.wakeTimer);
-    }
-    DestroyIcon(app.icon);
     ReleaseMutex(mutex);
     CloseHandle(mutex);
     return 0;

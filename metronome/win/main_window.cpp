@@ -3,6 +3,7 @@
 #include "beatclock/tickdll/beat_clock_record.h"
 #include "common/win/bitmap.h"
 #include "common/win/gdi_guard.h"
+#include "common/win/plain_drawing.h"
 #include "common/win/picture_button.h"
 #include "common/win/window_binding.h"
 #include "metronome/tempo.h"
@@ -21,6 +22,8 @@ namespace {
 
 using common::win::GdiObject;
 using common::win::Selection;
+using common::win::drawTextLine;
+using common::win::fillSolid;
 
 constexpr UINT_PTR kRepeatTimer = 1;
 
@@ -40,25 +43,12 @@ GdiObject<HFONT> makeFont(int height, int weight, const wchar_t* face = L"Tahoma
                                         DEFAULT_PITCH | FF_SWISS, face));
 }
 
-void fill(HDC dc, const RECT& r, COLORREF colour) {
-    GdiObject<HBRUSH> brush(CreateSolidBrush(colour));
-    FillRect(dc, &r, brush.get());
-}
-
-void text(HDC dc, const RECT& r, const std::wstring& s, HFONT font, COLORREF colour, UINT format = DT_CENTER) {
-    Selection useFont(dc, font);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, colour);
-    RECT box = r;
-    DrawTextW(dc, s.c_str(), static_cast<int>(s.size()), &box, format | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-}
-
 void button(HDC dc, const Rect& area, bool pressed, const std::wstring& label, HFONT font) {
     RECT r = toRect(area);
-    fill(dc, r, pressed ? kFacePressed : kFace);
+    fillSolid(dc, r, pressed ? kFacePressed : kFace);
     DrawEdge(dc, &r, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
     if (pressed) OffsetRect(&r, 1, 1);
-    if (!label.empty()) text(dc, r, label, font, pressed ? kLightText : kText);
+    if (!label.empty()) drawTextLine(dc, r, label, font, pressed ? kLightText : kText, DT_CENTER | DT_VCENTER);
 }
 
 void circle(HDC dc, int x0, int y0, int x1, int y1, COLORREF inside, COLORREF edge) {
@@ -76,9 +66,9 @@ void light(HDC dc, const Rect& area, bool lit, COLORREF on, COLORREF off) {
 
 void counter(HDC dc, const Rect& area, unsigned value, HFONT font) {
     RECT r = toRect(area);
-    fill(dc, r, RGB(14, 22, 16));
+    fillSolid(dc, r, RGB(14, 22, 16));
     DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT);
-    text(dc, r, std::to_wstring(value), font, RGB(120, 250, 140));
+    drawTextLine(dc, r, std::to_wstring(value), font, RGB(120, 250, 140), DT_CENTER | DT_VCENTER);
 }
 
 void arrow(HDC dc, const Rect& area, bool pressed, bool right) {
@@ -174,9 +164,9 @@ void MetronomeApp::paint() {
     GdiObject<HFONT> tempo = makeFont(12, FW_BOLD);
 
     RECT all{0, 0, kWindowWidth, kWindowHeight};
-    fill(dc, all, kBlack);
+    fillSolid(dc, all, kBlack);
     RECT panel{2, 26, kWindowWidth - 2, kWindowHeight - 2};
-    fill(dc, panel, kPanel);
+    fillSolid(dc, panel, kPanel);
     {
         GdiObject<HPEN> edge(CreatePen(PS_SOLID, 1, kPanelEdge));
         Selection usePen(dc, edge.get());
@@ -184,7 +174,7 @@ void MetronomeApp::paint() {
         RoundRect(dc, panel.left, panel.top, panel.right, panel.bottom, 8, 8);
     }
     RECT title{8, 4, 130, 22};
-    text(dc, title, L"Metronome", small.get(), kLightText, DT_LEFT);
+    drawTextLine(dc, title, L"Metronome", small.get(), kLightText, DT_LEFT | DT_VCENTER);
 
     // Minimise and close spots.
     {
@@ -219,7 +209,8 @@ void MetronomeApp::paint() {
                    pictures_.notes[i].get());
 
     const std::string line = metronome::tempoLine(view_.dial);
-    text(dc, toRect(tempoLine()), std::wstring(line.begin(), line.end()), tempo.get(), kLightText);
+    drawTextLine(dc, toRect(tempoLine()), std::wstring(line.begin(), line.end()), tempo.get(), kLightText,
+                 DT_CENTER | DT_VCENTER);
     arrow(dc, slowerButton(), held(Region::Slower, 0), false);
     arrow(dc, fasterButton(), held(Region::Faster, 0), true);
     dial(dc, view_.dial);

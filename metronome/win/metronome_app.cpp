@@ -14,9 +14,6 @@ namespace metronome::win {
 
 namespace {
 
-// The one record the clock shares with the program; it outlives every timer.
-beatclock::BeatClockRecord gRecord;
-
 constexpr UINT_PTR kRepeatTimer = 1;
 constexpr UINT kRepeatMs = 100;
 
@@ -35,11 +32,9 @@ void storeName(char (&field)[N], const std::string& name) {
 }  // namespace
 
 MetronomeApp::MetronomeApp(HINSTANCE instance)
-    : instance_(instance), timers_(metronom, &gRecord), engine_(gRecord, timers_, *this, *this) {}
+    : instance_(instance), timers_(metronom, &record_), engine_(record_, timers_, *this, *this) {}
 
 MetronomeApp::~MetronomeApp() { shutDown(); }
-
-beatclock::BeatClockRecord& MetronomeApp::record() { return gRecord; }
 
 int MetronomeApp::run(const wchar_t* commandLine, int show) {
     // The meters: created with the two defaults when the file cannot be read.
@@ -59,7 +54,7 @@ int MetronomeApp::run(const wchar_t* commandLine, int show) {
     auto settings = common::readFileBytes(kSettingsFile, 1u << 20);
     std::optional<std::span<const std::uint8_t>> image;
     if (settings) image = std::span<const std::uint8_t>(*settings);
-    if (readSettings(image, gRecord) == SettingsSource::Damaged)
+    if (readSettings(image, record_) == SettingsSource::Damaged)
         showProblem(nullptr, L"The settings file m.dat is damaged. The metronome starts with its default "
                              L"settings.");
 
@@ -103,12 +98,12 @@ void MetronomeApp::rescanWaveFiles() {
 
 void MetronomeApp::loadSounds() {
     rescanWaveFiles();
-    gRecord.waveDown = waveIndexFor(waveFiles_, gRecord.waveNameDown, gRecord.waveDown, 0);
-    gRecord.waveUp = waveIndexFor(waveFiles_, gRecord.waveNameUp, gRecord.waveUp, 1);
-    gRecord.waveGroup = waveIndexFor(waveFiles_, gRecord.waveNameGroup, gRecord.waveGroup, 2);
-    waves_.load(WaveSlot::FirstBeat, widen(gRecord.waveNameDown));
-    waves_.load(WaveSlot::OtherBeat, widen(gRecord.waveNameUp));
-    waves_.load(WaveSlot::GroupStart, widen(gRecord.waveNameGroup));
+    record_.waveDown = waveIndexFor(waveFiles_, record_.waveNameDown, record_.waveDown, 0);
+    record_.waveUp = waveIndexFor(waveFiles_, record_.waveNameUp, record_.waveUp, 1);
+    record_.waveGroup = waveIndexFor(waveFiles_, record_.waveNameGroup, record_.waveGroup, 2);
+    waves_.load(WaveSlot::FirstBeat, widen(record_.waveNameDown));
+    waves_.load(WaveSlot::OtherBeat, widen(record_.waveNameUp));
+    waves_.load(WaveSlot::GroupStart, widen(record_.waveNameGroup));
     if (waves_.isOpen() && !waveVolumeSaved_) {
         savedWaveVolume_ = waves_.volume();
         waveVolumeSaved_ = true;
@@ -132,16 +127,16 @@ bool MetronomeApp::chooseWave(BeatKind kind, std::size_t listIndex) {
     const auto index = static_cast<std::uint16_t>(listIndex);
     switch (kind) {
     case BeatKind::Down:
-        gRecord.waveDown = index;
-        storeName(gRecord.waveNameDown, name);
+        record_.waveDown = index;
+        storeName(record_.waveNameDown, name);
         break;
     case BeatKind::Up:
-        gRecord.waveUp = index;
-        storeName(gRecord.waveNameUp, name);
+        record_.waveUp = index;
+        storeName(record_.waveNameUp, name);
         break;
     case BeatKind::Group:
-        gRecord.waveGroup = index;
-        storeName(gRecord.waveNameGroup, name);
+        record_.waveGroup = index;
+        storeName(record_.waveNameGroup, name);
         break;
     }
     return usable;
@@ -160,7 +155,7 @@ void MetronomeApp::shutDown() {
     common::writeFileAtomically(kMetersFile, encodeMeterFile(engine_.meters().meters()));
     // The metronome never creates its settings file: without one, nothing is saved.
     if (auto previous = common::readFileBytes(kSettingsFile, 1u << 20))
-        common::writeFileAtomically(kSettingsFile, settingsFileBytes(gRecord, *previous));
+        common::writeFileAtomically(kSettingsFile, settingsFileBytes(record_, *previous));
     KillTimer(window_, kRepeatTimer);
 }
 

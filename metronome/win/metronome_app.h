@@ -61,7 +61,7 @@ public:
     HINSTANCE instance() const { return instance_; }
     HWND window() const { return window_; }
     Engine& engine() { return engine_; }
-    beatclock::BeatClockRecord& record();
+    beatclock::BeatClockRecord& record() { return record_; }
     WavePlayer& waves() { return waves_; }
     // The song dialog's "Loop it", remembered while the program runs.
     bool loopSong() const { return loopSong_; }
@@ -116,6 +116,9 @@ private:
     HINSTANCE instance_;
     HWND window_ = nullptr;
     HMIDIOUT midiOut_ = nullptr;  // read by the clock through the record's midiOutRef
+    // The record the clock shares with the program: made before the timer service and the engine
+    // that use it, and gone only after shutDown has killed every timer.
+    beatclock::BeatClockRecord record_{};
     beatclock::win::WinmmTimerService timers_;
     Engine engine_;
     WavePlayer waves_;

@@ -3,6 +3,7 @@
 // puts back what the dialog found when it opened, the meter list included, exactly as it was.
 #include "common/win/dialog_binding.h"
 #include "common/win/gdi_guard.h"
+#include "common/win/plain_drawing.h"
 #include "metronome/drum_names.h"
 #include "metronome/stereo_volume.h"
 #include "metronome/win/dialogs.h"
@@ -226,8 +227,7 @@ void SettingsDialog::paintTabs() {
         RECT r = tabRect(page);
         const bool current = page == page_;
         if (!current) r.top += 2;
-        common::win::GdiObject<HBRUSH> face(CreateSolidBrush(GetSysColor(current ? COLOR_WINDOW : COLOR_BTNFACE)));
-        FillRect(dc, &r, face.get());
+        common::win::fillSolid(dc, r, GetSysColor(current ? COLOR_WINDOW : COLOR_BTNFACE));
         DrawEdge(dc, &r, EDGE_RAISED, BF_LEFT | BF_TOP | BF_RIGHT | (current ? 0 : BF_BOTTOM));
         SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
         DrawTextW(dc, kTabs[page], -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);

@@ -6,6 +6,7 @@
 #include "common/win/gdi_guard.h"
 #include "common/win/help_opener.h"
 #include "common/win/picture_button.h"
+#include "common/win/plain_drawing.h"
 #include "common/win/process_start.h"
 #include "resources/startdeck/startdeck_resource.h"
 #include "startdeck/launch_table.h"
@@ -148,8 +149,7 @@ INT_PTR Panel::onMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
     case WM_ERASEBKGND: {
         RECT client;
         GetClientRect(dialog, &client);
-        GdiObject<HBRUSH> brush(CreateSolidBrush(background));
-        FillRect(reinterpret_cast<HDC>(wParam), &client, brush.get());
+        common::win::fillSolid(reinterpret_cast<HDC>(wParam), client, background);
         SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
         return TRUE;
     }

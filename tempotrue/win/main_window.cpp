@@ -2,6 +2,7 @@
 // view state (tempotrue/window_layout.h says where), and four children: the Metronome button (a
 // push-like check box that shows whether the click runs), the tempo box, "?" and "Pitch Test".
 #include "common/win/gdi_guard.h"
+#include "common/win/plain_drawing.h"
 #include "common/win/wide_text.h"
 #include "common/win/window_binding.h"
 #include "resources/tempotrue/tempotrue_resource.h"
@@ -19,6 +20,8 @@ namespace {
 
 using common::win::GdiObject;
 using common::win::Selection;
+using common::win::drawTextLine;
+using common::win::fillSolid;
 
 constexpr UINT_PTR kSliderTimer = 1;
 constexpr UINT_PTR kIntroTimer = 2;
@@ -43,22 +46,10 @@ LampColours lampColours(unsigned lamp) {
 
 RECT toRect(const Rect& r) { return {r.x, r.y, r.right(), r.bottom()}; }
 
-void fill(HDC dc, const RECT& r, COLORREF colour) {
-    GdiObject<HBRUSH> brush(CreateSolidBrush(colour));
-    FillRect(dc, &r, brush.get());
-}
-
 GdiObject<HFONT> makeFont(int height, int weight, const wchar_t* face) {
     return GdiObject<HFONT>(CreateFontW(-height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
                                         DEFAULT_PITCH | FF_SWISS, face));
-}
-
-void text(HDC dc, RECT box, const std::wstring& s, HFONT font, COLORREF colour, UINT format) {
-    Selection useFont(dc, font);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, colour);
-    DrawTextW(dc, s.c_str(), static_cast<int>(s.size()), &box, format | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 void disc(HDC dc, int cx, int cy, int radius, COLORREF inside, COLORREF edge) {
@@ -78,7 +69,7 @@ void drawStrip(HDC dc, const ViewState& view, HFONT introFont) {
         Selection usePen(dc, edge.get());
         RoundRect(dc, strip.x, strip.y, strip.right(), strip.bottom(), kStripCorner, kStripCorner);
     }
-    if (view.introText) text(dc, toRect(strip), kIntroText, introFont, kYellow, DT_CENTER | DT_VCENTER);
+    if (view.introText) drawTextLine(dc, toRect(strip), kIntroText, introFont, kYellow, DT_CENTER | DT_VCENTER);
     if (view.markerShown) {
         const int x = view.lastHit.marker;
         const bool centre = x >= 197 && x <= 201;
@@ -100,25 +91,25 @@ void drawLamps(HDC dc, const ViewState& view) {
 
 void drawSlider(HDC dc, const TempoSlider& slider) {
     RECT track = toRect(sliderTrack());
-    fill(dc, track, RGB(40, 46, 56));
+    fillSolid(dc, track, RGB(40, 46, 56));
     DrawEdge(dc, &track, EDGE_SUNKEN, BF_RECT);
     RECT groove{track.left + 8, track.top + 11, track.right - 8, track.top + 14};
-    fill(dc, groove, RGB(20, 22, 26));
+    fillSolid(dc, groove, RGB(20, 22, 26));
     RECT thumb = toRect(slider.thumb());
-    fill(dc, thumb, RGB(196, 202, 212));
+    fillSolid(dc, thumb, RGB(196, 202, 212));
     DrawEdge(dc, &thumb, EDGE_RAISED, BF_RECT);
 }
 
 void drawBand(HDC dc, const Steadiness& stats, HFONT font) {
     const Rect band = statisticsBand();
     // The band is there only while there are hits to report.
-    fill(dc, toRect(band), stats.total ? kBand : kBackground);
+    fillSolid(dc, toRect(band), stats.total ? kBand : kBackground);
     if (!stats.total) return;
     const BandLines lines = bandLines(stats);
-    text(dc, {band.x, kBandFirstLineY, band.right(), kBandFirstLineY + 14}, common::win::widenUtf8(lines.hits), font,
-         kBandText, DT_CENTER | DT_TOP);
-    text(dc, {band.x, kBandSecondLineY, band.right(), kBandSecondLineY + 14}, common::win::widenUtf8(lines.runs),
-         font, kBandText, DT_CENTER | DT_TOP);
+    drawTextLine(dc, {band.x, kBandFirstLineY, band.right(), kBandFirstLineY + 14}, common::win::widenUtf8(lines.hits),
+                 font, kBandText, DT_CENTER | DT_TOP);
+    drawTextLine(dc, {band.x, kBandSecondLineY, band.right(), kBandSecondLineY + 14},
+                 common::win::widenUtf8(lines.runs), font, kBandText, DT_CENTER | DT_TOP);
 }
 
 }  // namespace
@@ -197,15 +188,15 @@ void TempotrueApp::paint() {
     GdiObject<HFONT> labelFont = makeFont(12, FW_NORMAL, L"Arial");
     GdiObject<HFONT> introFont = makeFont(14, FW_BOLD, L"Arial");
     RECT all{0, 0, kClientWidth, kClientHeight};
-    fill(dc, all, kBackground);
+    fillSolid(dc, all, kBackground);
     drawStrip(dc, view_, introFont.get());
     drawLamps(dc, view_);
     const int labelTop = kLampCentreY + kCentreLampRadius + 2;
-    text(dc, {kEarlyLabelX - 30, labelTop, kEarlyLabelX + 30, labelTop + 14}, L"Early", labelFont.get(), kLabel,
-         DT_CENTER | DT_TOP);
-    text(dc, {kLateLabelX - 30, labelTop, kLateLabelX + 30, labelTop + 14}, L"Late", labelFont.get(), kLabel,
-         DT_CENTER | DT_TOP);
-    text(dc, {92, 114, 170, 128}, L"Tempo", labelFont.get(), kLabel, DT_RIGHT | DT_TOP);
+    drawTextLine(dc, {kEarlyLabelX - 30, labelTop, kEarlyLabelX + 30, labelTop + 14}, L"Early", labelFont.get(), kLabel,
+                 DT_CENTER | DT_TOP);
+    drawTextLine(dc, {kLateLabelX - 30, labelTop, kLateLabelX + 30, labelTop + 14}, L"Late", labelFont.get(), kLabel,
+                 DT_CENTER | DT_TOP);
+    drawTextLine(dc, {92, 114, 170, 128}, L"Tempo", labelFont.get(), kLabel, DT_RIGHT | DT_TOP);
     drawSlider(dc, slider_);
     drawBand(dc, stats_, labelFont.get());
 

@@ -2,16 +2,12 @@
 // click's periodic timer on tempotrue.dll's `metronom`.
 #include "tempotrue/win/tempotrue_app.h"
 
-#include "beatclock/tempotruedll/click_record.h"
 #include "beatclock/win/metronom_callback.h"
 #include "tempotrue/hit_clock.h"
 
 namespace tempotrue::win {
 
 namespace {
-
-// The one record the click shares with the clock; it outlives every timer.
-beatclock::ClickRecord gClickRecord;
 
 // The smallest step of the tick count (the clock of the messages' times) seen in a few steps (0 when
 // it did not move within 100 ms), and the multimedia clock minus the tick count just after a step.
@@ -96,14 +92,14 @@ bool TempotrueApp::openMidiOut() {
     HMIDIOUT handle = nullptr;
     if (midiOutOpen(&handle, MIDI_MAPPER, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR) return false;
     midiOut_ = handle;
-    gClickRecord.midiOut.store(handle);
+    clickRecord_.midiOut.store(handle);
     return true;
 }
 
 void TempotrueApp::closeMidiOut() {
     if (!midiOut_) return;
     // The clock reads the handle from the record: it sees none before the device goes.
-    gClickRecord.midiOut.store(nullptr);
+    clickRecord_.midiOut.store(nullptr);
     HMIDIOUT handle = midiOut_;
     midiOut_ = nullptr;
     midiOutReset(handle);
@@ -115,7 +111,7 @@ void TempotrueApp::sendMidi(std::uint32_t shortMessage) {
 }
 
 bool TempotrueApp::startClock(std::uint32_t periodMs) {
-    const auto record = reinterpret_cast<DWORD_PTR>(&gClickRecord);
+    const auto record = reinterpret_cast<DWORD_PTR>(&clickRecord_);
     metronom(0, 0, record, 0, 0);  // the first click at once
     // A synchronous kill: once timeKillEvent returns, no click of this timer is running or to come.
     clickTimer_ = timeSetEvent(periodMs, 0, metronom, record,

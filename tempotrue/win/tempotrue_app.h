@@ -3,6 +3,7 @@
 // second start finds the window by its class and leaves).
 #pragma once
 
+#include "beatclock/tempotruedll/click_record.h"
 #include "tempotrue/click_control.h"
 #include "tempotrue/hit_timing.h"
 #include "tempotrue/steadiness.h"
@@ -90,6 +91,8 @@ private:
     HFONT controlFont_ = nullptr;  // the stock GUI font: never deleted
     HMIDIOUT midiOut_ = nullptr;
     HMIDIIN midiIn_ = nullptr;
+    // The record the click's clock reads; the timer is killed (synchronously) before it goes.
+    beatclock::ClickRecord clickRecord_;
     UINT clickTimer_ = 0;
     bool resolutionSet_ = false;
     bool fineTicks_ = false;  // the tick count moves every millisecond: hits are timed by their messages

@@ -4,7 +4,7 @@
 set -euo pipefail
 : "${SUITE_BUILD_NATIVE:?}"
 program=$SUITE_BUILD_NATIVE/tests/bench/common_bench
-[ -x "$program" ] || { echo "$program is not built (Google Benchmark missing?)" >&2; exit 1; }
+[ -x "$program" ] || { echo "$program is not built" >&2; exit 1; }
 min_time=1
 [ "${BENCH_QUICK:-0}" = 1 ] && min_time=0.1
 json=$(mktemp)

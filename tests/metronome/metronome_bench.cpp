@@ -29,8 +29,8 @@ namespace {
 
 constexpr UINT kReferenceBeat = WM_APP + 1;
 
-beatclock::BeatClockRecord gRecord;
-HMIDIOUT gNoMidi = nullptr;  // the clock "sends" through a closed handle: silent, and no speaker beeps
+beatclock::BeatClockRecord g_record;
+HMIDIOUT g_noMidi = nullptr;  // the clock "sends" through a closed handle: silent, and no speaker beeps
 
 class QuietPorts final : public metronome::EngineSound, public metronome::EngineDisplay {
 public:
@@ -57,7 +57,7 @@ struct Session {
     std::vector<double> clockBeats;
     std::vector<double> referenceBeats;
 };
-Session gSession;
+Session g_session;
 
 // The reference: a periodic timer that posts a beat every ticksPerBeat ticks.
 struct Reference {
@@ -73,12 +73,12 @@ void CALLBACK referenceTick(UINT, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
 
 LRESULT CALLBACK benchProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == beatclock::BEAT_FIRST || message == beatclock::BEAT_OTHER) {
-        if (lParam == 0) gSession.clockBeats.push_back(double(GetMessageTime()));
-        gSession.engine->onBeatMessage(message, wParam, lParam);
+        if (lParam == 0) g_session.clockBeats.push_back(double(GetMessageTime()));
+        g_session.engine->onBeatMessage(message, wParam, lParam);
         return 0;
     }
     if (message == kReferenceBeat) {
-        gSession.referenceBeats.push_back(double(GetMessageTime()));
+        g_session.referenceBeats.push_back(double(GetMessageTime()));
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
@@ -107,15 +107,15 @@ int main(int argc, char** argv) {
     RegisterClassW(&wc);
     HWND window = CreateWindowW(wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
 
-    metronome::applyDefaultSettings(gRecord);
-    gRecord.soundMode.store(beatclock::kSoundMidi);
+    metronome::applyDefaultSettings(g_record);
+    g_record.soundMode.store(beatclock::kSoundMidi);
     QuietPorts ports;
-    beatclock::win::WinmmTimerService timers(metronom, &gRecord);
-    metronome::Engine engine(gRecord, timers, ports, ports);
-    gSession.engine = &engine;
+    beatclock::win::WinmmTimerService timers(metronom, &g_record);
+    metronome::Engine engine(g_record, timers, ports, ports);
+    g_session.engine = &engine;
     timeBeginPeriod(1);
     engine.startUp(metronome::MeterList(metronome::defaultMeters()), std::nullopt,
-                   beatclock::win::windowField(window), &gNoMidi);
+                   beatclock::win::windowField(window), &g_noMidi);
     engine.stop();
 
     struct Run {
@@ -133,10 +133,10 @@ int main(int argc, char** argv) {
             const double idealMs = 60000.0 / run.bpm;
             engine.setBeatUnit(run.unit);
             engine.setDial(run.dial);
-            gSession.clockBeats.clear();
-            gSession.referenceBeats.clear();
-            const unsigned period = metronome::periodFor(gRecord.tempo.load());
-            Reference reference{window, metronome::subTicksFor(gRecord.tempo.load())};
+            g_session.clockBeats.clear();
+            g_session.referenceBeats.clear();
+            const unsigned period = metronome::periodFor(g_record.tempo.load());
+            Reference reference{window, metronome::subTicksFor(g_record.tempo.load())};
             engine.start();
             if (chain) engine.pressDial(run.dial);  // the dial held: the clock follows the tempo every tick
             const UINT referenceId = timeSetEvent(period, 0, referenceTick, reinterpret_cast<DWORD_PTR>(&reference),
@@ -145,8 +145,8 @@ int main(int argc, char** argv) {
             timeKillEvent(referenceId);
             engine.stop();
             pump(300);
-            const bench::BeatFigures c = bench::beatFigures(gSession.clockBeats, idealMs);
-            const bench::BeatFigures r = bench::beatFigures(gSession.referenceBeats, idealMs);
+            const bench::BeatFigures c = bench::beatFigures(g_session.clockBeats, idealMs);
+            const bench::BeatFigures r = bench::beatFigures(g_session.referenceBeats, idealMs);
             std::puts(bench::markdownRow({std::to_string(run.bpm), chain ? "chain" : "periodic",
                                           std::to_string(period) + " ms", std::to_string(c.beats),
                                           bench::ms(c.meanAbsError), bench::ms(c.p99AbsError),

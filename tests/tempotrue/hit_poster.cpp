@@ -87,15 +87,15 @@ int drag(HWND window, int x0, int y, int x1) {
 // The reference: a window of this process that takes the same posted keys and times them the plain
 // way (timeGetTime when the key-down is handled), on a thread of its own; it also keeps each
 // message's own time.
-std::atomic<DWORD> gReferenceTime{0};
-std::atomic<DWORD> gReferencePostTime{0};  // the message's own time: when it was posted
-std::atomic<int> gReferenceHits{0};
+std::atomic<DWORD> g_referenceTime{0};
+std::atomic<DWORD> g_referencePostTime{0};  // the message's own time: when it was posted
+std::atomic<int> g_referenceHits{0};
 
 LRESULT CALLBACK referenceProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_KEYDOWN && !(lParam & (1 << 30))) {
-        gReferenceTime.store(timeGetTime());
-        gReferencePostTime.store(static_cast<DWORD>(GetMessageTime()));
-        gReferenceHits.fetch_add(1);
+        g_referenceTime.store(timeGetTime());
+        g_referencePostTime.store(static_cast<DWORD>(GetMessageTime()));
+        g_referenceHits.fetch_add(1);
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
@@ -185,28 +185,28 @@ int bench(HWND window, int passes) {
     post(previous);
     Sleep(60);
     PostMessageW(window, WM_KEYUP, kHitKey, keyParam(true, false));
-    for (int tries = 0; gReferenceHits.load() < 1 && tries < 1000; ++tries) Sleep(1);
-    DWORD referencePrevious = gReferenceTime.load();
-    DWORD postTimePrevious = gReferencePostTime.load();
+    for (int tries = 0; g_referenceHits.load() < 1 && tries < 1000; ++tries) Sleep(1);
+    DWORD referencePrevious = g_referenceTime.load();
+    DWORD postTimePrevious = g_referencePostTime.load();
 
     for (std::size_t i = 0; i < intervals.size(); ++i) {
         // Wait for the lamp of the key-up to go dark before the next hit.
         for (int tries = 0; litLamp(window) >= 0 && tries < 500; ++tries) Sleep(1);
-        const int referenceBefore = gReferenceHits.load();
+        const int referenceBefore = g_referenceHits.load();
         waitUntil(previous.before + intervals[i]);
         Post current{};
         post(current);
         int lamp = -1;
         for (int tries = 0; (lamp = litLamp(window)) < 0 && tries < 1000; ++tries) Sleep(1);
-        for (int tries = 0; gReferenceHits.load() == referenceBefore && tries < 1000; ++tries) Sleep(1);
+        for (int tries = 0; g_referenceHits.load() == referenceBefore && tries < 1000; ++tries) Sleep(1);
         if (lamp < 0) {
             std::fprintf(stderr, "tempotrue lit no lamp for hit %zu\n", i);
             return 1;
         }
-        const DWORD referenceNow = gReferenceTime.load();
+        const DWORD referenceNow = g_referenceTime.load();
         const std::uint32_t measured = referenceNow - referencePrevious;
         referencePrevious = referenceNow;
-        const DWORD postTimeNow = gReferencePostTime.load();
+        const DWORD postTimeNow = g_referencePostTime.load();
         const std::uint32_t postInterval = postTimeNow - postTimePrevious;
         postTimePrevious = postTimeNow;
         const double uncertainty = (current.after - current.before) + (previous.after - previous.before);

@@ -3,6 +3,7 @@
 #include "common/file_io.h"
 #include "common/win/file_dialog.h"
 #include "common/win/help_opener.h"
+#include "common/win/window_binding.h"
 #include "resources/voxstrip/voxstrip_resource.h"
 #include "voxstrip/lyrics_copy.h"
 #include "voxstrip/win/dialogs.h"
@@ -20,16 +21,6 @@ namespace {
 
 constexpr UINT_PTR kUiTimer = 1;
 constexpr UINT kUiTimerMs = 30;
-
-LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self) return DefWindowProcW(window, message, wParam, lParam);
-    return self->onMessage(window, message, wParam, lParam);
-}
 
 std::wstring lowerExtension(const std::wstring& path) {
     const auto dot = path.find_last_of(L'.');
@@ -62,7 +53,7 @@ bool MainWindow::create(const std::wstring& songToLoad) {
 
     WNDCLASSEXW type{};
     type.cbSize = sizeof type;
-    type.lpfnWndProc = windowProc;
+    type.lpfnWndProc = common::win::boundWindowProc<MainWindow>;
     type.hInstance = instance_;
     type.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(IDI_VOXSTRIP));
     type.hIconSm = type.hIcon;

@@ -1,6 +1,7 @@
 // Drawing the main window: a panel drawn in GDI, the pictures of the skin over it, and the texts.
 #include "voxstrip/win/main_window.h"
 
+#include "common/win/plain_drawing.h"
 #include "common/win/wide_text.h"
 
 #include <algorithm>
@@ -8,6 +9,9 @@
 namespace voxstrip::win {
 
 namespace {
+
+using common::win::drawTextLine;
+using common::win::fillSolid;
 
 constexpr COLORREF kPanel = RGB(136, 136, 153);
 constexpr COLORREF kPanelDark = RGB(96, 96, 112);
@@ -18,21 +22,9 @@ constexpr COLORREF kLyricsText = RGB(32, 32, 32);
 
 RECT rectOf(const Box& b) { return {b.x, b.y, b.x + b.width, b.y + b.height}; }
 
-void fill(HDC dc, const RECT& r, COLORREF colour) {
-    common::win::GdiObject<HBRUSH> brush(CreateSolidBrush(colour));
-    FillRect(dc, &r, brush.get());
-}
-
 common::win::GdiObject<HFONT> font(const wchar_t* face, int height, int weight = FW_NORMAL) {
     return common::win::GdiObject<HFONT>(CreateFontW(-height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face));
-}
-
-void text(HDC dc, const std::wstring& s, RECT r, UINT format, COLORREF colour, HFONT f) {
-    common::win::Selection selected(dc, f);
-    SetTextColor(dc, colour);
-    SetBkMode(dc, TRANSPARENT);
-    DrawTextW(dc, s.c_str(), static_cast<int>(s.size()), &r, format | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 }  // namespace
@@ -42,12 +34,12 @@ void MainWindow::paint(HDC target) {
     common::win::GdiObject<HBITMAP> canvas(CreateCompatibleBitmap(target, kWindowWidth, kWindowHeight));
     common::win::Selection selected(dc.get(), canvas.get());
     const RECT all{0, 0, kWindowWidth, kWindowHeight};
-    fill(dc.get(), all, kPanel);
-    fill(dc.get(), {0, 0, kWindowWidth, kCaptionHeight}, kPanelDark);
+    fillSolid(dc.get(), all, kPanel);
+    fillSolid(dc.get(), {0, 0, kWindowWidth, kCaptionHeight}, kPanelDark);
     FrameRect(dc.get(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     auto title = font(L"Verdana", 11, FW_BOLD);
-    text(dc.get(), songLoaded_ ? L"Voxstrip - " + title_ : L"Voxstrip", {6, 0, 290, kCaptionHeight}, DT_LEFT | DT_VCENTER | DT_END_ELLIPSIS,
-         RGB(235, 235, 240), title.get());
+    drawTextLine(dc.get(), {6, 0, 290, kCaptionHeight}, songLoaded_ ? L"Voxstrip - " + title_ : L"Voxstrip", title.get(),
+                 RGB(235, 235, 240), DT_LEFT | DT_VCENTER | DT_END_ELLIPSIS);
     drawSliders(dc.get());
     drawMeters(dc.get());
     drawLyricsStrip(dc.get());
@@ -72,7 +64,7 @@ void MainWindow::drawButton(const DRAWITEMSTRUCT& item) {
     case kRemove: picture = skin_.remove.get(); shift = pressed; break;
     case kPitchTempo: picture = skin_.pitch.get(); shift = pressed; break;
     }
-    fill(item.hDC, item.rcItem, kPanel);
+    fillSolid(item.hDC, item.rcItem, kPanel);
     drawPicture(item.hDC, picture, shift, shift);
 }
 
@@ -133,7 +125,7 @@ void MainWindow::drawMeters(HDC dc) {
 
 void MainWindow::drawLyricsStrip(HDC dc) {
     const RECT strip = rectOf(kLyricsStrip);
-    fill(dc, strip, lyricsFound_ ? kLyricsBackground : kNoLyricsBackground);
+    fillSolid(dc, strip, lyricsFound_ ? kLyricsBackground : kNoLyricsBackground);
     std::wstring line;
     const bool showLyrics = lyricsFound_ && songLoaded_ && (player_.playing() || !stripShowsTitle_);
     if (showLyrics) line = common::win::widenUtf8(lyrics_.shownLine());
@@ -143,7 +135,7 @@ void MainWindow::drawLyricsStrip(HDC dc) {
     auto f = font(L"Verdana", 10);
     RECT r{kLyricsCentreX - 124, strip.top, kLyricsCentreX + 124, strip.bottom};
     if (lyricsFound_) r.right = kLyricsNavigation.x;
-    text(dc, line, r, DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS, kLyricsText, f.get());
+    drawTextLine(dc, r, line, f.get(), kLyricsText, DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS);
     if (lyricsFound_) {
         common::win::GdiObject<HBRUSH> dark(CreateSolidBrush(kLyricsText));
         common::win::Selection brush(dc, dark.get());
@@ -161,23 +153,24 @@ void MainWindow::drawTexts(HDC dc) {
     const wchar_t* labels[] = {L"Master", L"Song", L"Backing", L"Voice"};
     for (int i = 1; i < 5; ++i) {
         const Box& t = kSliders[static_cast<std::size_t>(i)].track;
-        text(dc, labels[i - 1], {t.x - 14, t.y + t.height + 1, t.x + 26, t.y + t.height + 13}, DT_CENTER, kText, small.get());
+        drawTextLine(dc, {t.x - 14, t.y + t.height + 1, t.x + 26, t.y + t.height + 13}, labels[i - 1], small.get(), kText,
+                     DT_CENTER);
     }
     auto time = font(L"Verdana", 13);
     const double remaining = songLoaded_ ? player_.durationSeconds() - player_.positionSeconds() : 0.0;
-    text(dc, remainingTimeText(remaining), rectOf(kRemainingTime), DT_LEFT | DT_VCENTER, kText, time.get());
+    drawTextLine(dc, rectOf(kRemainingTime), remainingTimeText(remaining), time.get(), kText, DT_LEFT | DT_VCENTER);
     auto bottom = font(L"Verdana", 11, FW_BOLD);
-    text(dc, L"Save", rectOf(kSaveArea), DT_CENTER | DT_VCENTER, RGB(20, 20, 60), bottom.get());
-    text(dc, L"E-Mail it!", rectOf(kMailArea), DT_CENTER | DT_VCENTER, RGB(20, 20, 60), bottom.get());
+    drawTextLine(dc, rectOf(kSaveArea), L"Save", bottom.get(), RGB(20, 20, 60), DT_CENTER | DT_VCENTER);
+    drawTextLine(dc, rectOf(kMailArea), L"E-Mail it!", bottom.get(), RGB(20, 20, 60), DT_CENTER | DT_VCENTER);
     static const wchar_t* captions[] = {L"For Best Quality", L"Backing Tracks", L"  click here..."};
     auto narrow = font(L"Arial Narrow", 12);
-    text(dc, captions[linkCaption_], rectOf(kLinkArea), DT_CENTER | DT_VCENTER, RGB(20, 20, 60), narrow.get());
+    drawTextLine(dc, rectOf(kLinkArea), captions[linkCaption_], narrow.get(), RGB(20, 20, 60), DT_CENTER | DT_VCENTER);
     if (songLoaded_ && session_.songBpm > 0) {
         wchar_t bpm[32], key[32];
         swprintf(bpm, 32, L"%.0f BPM", session_.songBpm);
         swprintf(key, 32, L"%+d st  %d%%", session_.keyTempo.semitones, session_.keyTempo.tempoPercent);
-        text(dc, bpm, {8, 182, 84, 194}, DT_LEFT | DT_VCENTER, kText, small.get());
-        text(dc, key, {8, 194, 84, 206}, DT_LEFT | DT_VCENTER, kText, small.get());
+        drawTextLine(dc, {8, 182, 84, 194}, bpm, small.get(), kText, DT_LEFT | DT_VCENTER);
+        drawTextLine(dc, {8, 194, 84, 206}, key, small.get(), kText, DT_LEFT | DT_VCENTER);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "beatclock/win/winmm_ports.h"
 
 namespace {
-beatclock::TickSchedule tickSchedule;
+beatclock::TickSchedule g_tickSchedule;
 }
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
@@ -17,5 +17,5 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
 extern "C" void CALLBACK metronom(UINT timerId, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
     if (user == 0) return;
     beatclock::win::WinmmClockPorts ports(metronom, user);
-    beatclock::runMetronomeTick(*reinterpret_cast<beatclock::BeatClockRecord*>(user), ports, timerId, tickSchedule);
+    beatclock::runMetronomeTick(*reinterpret_cast<beatclock::BeatClockRecord*>(user), ports, timerId, g_tickSchedule);
 }

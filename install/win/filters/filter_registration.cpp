@@ -13,14 +13,14 @@
 
 namespace {
 
-HMODULE thisModule = nullptr;
+HMODULE g_thisModule = nullptr;
 
 const std::wstring classKey = std::wstring(L"CLSID\\") + FILTER_CLASS;
 const std::wstring serverKey = classKey + L"\\InprocServer32";
 
 std::wstring modulePath() {
     std::wstring path(MAX_PATH, L'\0');
-    const DWORD length = GetModuleFileNameW(thisModule, path.data(), static_cast<DWORD>(path.size()));
+    const DWORD length = GetModuleFileNameW(g_thisModule, path.data(), static_cast<DWORD>(path.size()));
     if (length == 0 || length >= path.size()) return {};
     path.resize(length);
     return path;
@@ -53,7 +53,7 @@ std::wstring registeredServer() {
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     if (reason == DLL_PROCESS_ATTACH) {
-        thisModule = instance;
+        g_thisModule = instance;
         DisableThreadLibraryCalls(instance);
     }
     return TRUE;
