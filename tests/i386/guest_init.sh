@@ -3,6 +3,8 @@
 #   suite_stage=second             finishes the system (debootstrap's second stage), then powers off
 #   suite_stage=tests suite_src=P  mounts the host's source tree (9p, tag "suite") at P, runs
 #                                  P/tests/i386/guest_tests.sh there, then powers off
+#   suite_tests=F                  (optional) the list of tests to run, F relative to P, in place
+#                                  of tests/i386/tests.txt
 # The host reads the console (ttyS0) and the files the run leaves in the shared tree.
 PATH=/usr/sbin:/usr/bin:/sbin:/bin
 export PATH
@@ -12,6 +14,11 @@ mkdir -p /dev/pts /dev/shm /run
 mount -t devpts devpts /dev/pts
 mount -t tmpfs tmpfs /dev/shm
 mount -t tmpfs tmpfs /run
+# No udev here: the links bash's process substitution and scripts' /dev/stdin need.
+[ -e /dev/fd ] || ln -s /proc/self/fd /dev/fd
+[ -e /dev/stdin ] || ln -s /proc/self/fd/0 /dev/stdin
+[ -e /dev/stdout ] || ln -s /proc/self/fd/1 /dev/stdout
+[ -e /dev/stderr ] || ln -s /proc/self/fd/2 /dev/stderr
 mount -o remount,rw /
 echo 1 >/proc/sys/kernel/sysrq
 
@@ -21,6 +28,7 @@ for arg in $(cat /proc/cmdline); do
     case $arg in
     suite_stage=*) stage=${arg#suite_stage=} ;;
     suite_src=*) src=${arg#suite_src=} ;;
+    suite_tests=*) SUITE_I386_TESTS=${arg#suite_tests=}; export SUITE_I386_TESTS ;;
     esac
 done
 

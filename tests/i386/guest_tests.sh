@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs inside the 32-bit guest (tests/i386/guest_init.sh starts it in the shared source tree) the
-# tests listed in SUITE_I386_TESTS (tests/i386/tests.txt when unset), in order: a line naming a
+# tests listed in SUITE_I386_TESTS (a list file, relative to the tree or absolute; tests/i386/tests.txt
+# when unset), in order: a line naming a
 # Windows unit-test program of the i686 build (tests/.../x_tests.exe [folder of the build to run it
 # in, e.g. dist]) runs it under the 32-bit Wine loader; a line naming a test script runs it through
 # the usual harness. Results go to
@@ -37,7 +38,8 @@ WINEPREFIX=/var/tmp/units-prefix /usr/lib/wine/wineserver -w
 stage_end
 
 stage_begin "tests of tests/i386/tests.txt (i686)"
-list=${SUITE_I386_TESTS:-$src/tests/i386/tests.txt}
+list=${SUITE_I386_TESTS:-tests/i386/tests.txt}
+case $list in /*) ;; *) list=$src/$list ;; esac
 while read -r entry folder; do
     case $entry in '' | '#'*) continue ;; esac
     name=$(basename "$entry")

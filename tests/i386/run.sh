@@ -2,6 +2,9 @@
 # The shipped 32-bit programs, run: the Windows unit tests and the whole-program tests of
 # tests/i386/tests.txt against build/win32/, inside a 32-bit Debian 12 guest under QEMU.
 #   tests/i386/run.sh          (./test.sh --i386 builds the win32 preset, then calls this)
+#   SUITE_I386_TESTS=F tests/i386/run.sh
+#                              runs the tests listed in F (a path in the tree, format of
+#                              tests/i386/tests.txt) instead of the whole list
 # The guest is built once into $SUITE_I386_CACHE (tests/i386/make_guest.sh) and booted from a
 # snapshot, so each run starts from the same system. The source tree reaches it as a shared folder
 # at the same path; results come back in build/win32/i386/ (results.tsv, logs/, screenshots/,
@@ -30,7 +33,7 @@ debugfs -w -R "set_inode_field /usr/sbin/suite-guest-init mode 0100755" "$cache/
 stage_begin "the guest's run: boot, tests, power off"
 status=0
 timeout "${SUITE_I386_RUN_TIMEOUT:-14400}" "$here/boot_guest.sh" "$cache/guest.ext4" --share "$root" \
-    suite_stage=tests "suite_src=$root" >"$out/console.log" 2>&1 || status=$?
+    suite_stage=tests "suite_src=$root" ${SUITE_I386_TESTS:+"suite_tests=$SUITE_I386_TESTS"} >"$out/console.log" 2>&1 || status=$?
 stage_end
 [ "$status" -eq 0 ] || echo "the guest did not end by itself (status $status): see $out/console.log"
 
