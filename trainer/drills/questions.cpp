@@ -5,7 +5,7 @@
 #include "beatclock/audll/drill_clock_control.h"
 #include "trainer/drills/drill_tables.h"
 #include "trainer/drills/prompts.h"
-#include "trainer/shell/shell_logic.h"
+#include "trainer/model/bar_beats.h"
 #include "trainer/sound/note_output.h"
 
 namespace trainer::drills {

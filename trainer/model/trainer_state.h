@@ -1,5 +1,5 @@
 // TrainerState: the ear trainer's single state record. It is allocated once at start, reached
-// through one process-wide pointer on the Win32 side, passed to every handler, and freed at exit.
+// by the Win32 program object, passed to every handler, and freed at exit.
 // It holds no Win32 types: window, device and GDI handles are kept as integers, so the record and
 // the logic around it build and are tested natively.
 //
@@ -21,18 +21,19 @@
 #include <vector>
 
 #include "beatclock/audll/beat_block.h"
+#include "common/midi_message.h"
 #include "trainer/model/config_block.h"
 #include "trainer/model/data_tables.h"
 #include "trainer/model/libraries.h"
 #include "trainer/model/live_selections.h"
+#include "trainer/model/sound_records.h"
 #include "trainer/model/trainer_types.h"
-#include "trainer/sound/midi_input.h"
-#include "trainer/sound/onset_detector.h"
-#include "trainer/sound/pitch_detector.h"
-#include "trainer/sound/rhythm_taps.h"
+
+namespace common { class RandomSource; }
 
 namespace trainer {
 
+class ShellActions;  // what the running program does on request (shell_actions.h)
 namespace sound { class NoteOutput; }
 namespace display { struct DisplayState; }  // the display's own record (brushes, views, ...)
 
@@ -90,8 +91,10 @@ struct TrainerState {
     DataTables tables;
     std::filesystem::path folder;  // the working folder every file is read from
 
-    // --- note output ---
+    // --- the running program (set by the program for as long as it runs) ---
     sound::NoteOutput* noteOutput = nullptr;
+    ShellActions* actions = nullptr;          // devices, screen and drill engine on request
+    common::RandomSource* random = nullptr;   // the questions' random source
 
     // --- question and answer work areas (the drill engine fills these in) ---
     bool questionPending = false;
@@ -102,7 +105,7 @@ struct TrainerState {
     std::uint8_t drumOffStatus = kDrumNoteOff;
     sound::TapState taps;  // the student's taps against the current pattern
     // The beats per bar chosen on the rhythm panel, one per rhythm level; the beat clock takes the
-    // current rhythm level's (followRhythmBeats in shell_logic.h).
+    // current rhythm level's (followRhythmBeats in bar_beats.h).
     std::array<std::uint16_t, kLevelCount> rhythmBeatsPerBar{4, 4, 4, 4, 4, 4, 4};
 
     // --- MIDI input ---
@@ -130,5 +133,10 @@ struct TrainerState {
     // The beats per bar of the rhythm drill's current level, 2..7.
     std::uint16_t rhythmBeats() const;
 };
+
+// The status bytes of the configured MIDI channel.
+inline std::uint8_t programChangeStatus(const TrainerState& s) { return common::midi::programChangeStatus(s.config.midiChannel); }
+inline std::uint8_t noteOnStatus(const TrainerState& s) { return common::midi::noteOnStatus(s.config.midiChannel); }
+inline std::uint8_t noteOffStatus(const TrainerState& s) { return common::midi::noteOffStatus(s.config.midiChannel); }
 
 }  // namespace trainer

@@ -93,10 +93,10 @@ public:
 
 private:
     void speak(void (sound::NoteOutput::*comment)()) {
-        if (!s_.noteOutput || !g_program) return;
-        g_program->actions.closeMidiIn();
+        if (!s_.noteOutput || !s_.actions) return;
+        s_.actions->closeMidiIn();
         (s_.noteOutput->*comment)();
-        g_program->actions.openMidiIn();
+        s_.actions->openMidiIn();
     }
     TrainerState& s_;
 };
@@ -104,7 +104,9 @@ private:
 class ProgramTestScreen final : public TestScreen {
 public:
     explicit ProgramTestScreen(TrainerState& state) : s_(state) {}
-    void setTestMenus(bool) override { applyMenuState(mainWindow(s_), s_); }
+    void setTestMenus(bool) override {
+        if (s_.actions) s_.actions->refreshMenus();
+    }
     void setTestBlink(bool on) override {
         if (on) {
             SetTimer(mainWindow(s_), kTestBlinkTimer, 300, nullptr);
@@ -116,10 +118,10 @@ public:
         });
     }
     void redrawForDrill() override {
-        if (g_program) g_program->actions.redrawScreen();
+        if (s_.actions) s_.actions->redrawScreen();
     }
     void setArrowCursor() override {
-        if (g_program) g_program->actions.setArrowCursor();
+        if (s_.actions) s_.actions->setArrowCursor();
     }
     void showScorePanel() override { showScore(s_); }
 

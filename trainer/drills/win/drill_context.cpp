@@ -90,9 +90,9 @@ void WindowScreen::showPrompt(const std::string& text, bool melodicKind) {
     drawOnWindow(s_, [&](HDC dc, display::DisplayState& d) { display::drawTitleLine(dc, d, text, melodicKind); });
 }
 
-void ProgramDevices::closeMicrophone() { if (g_program) g_program->actions.closeMicrophone(); }
+void ProgramDevices::closeMicrophone() { if (s_.actions) s_.actions->closeMicrophone(); }
 void ProgramDevices::openMicrophone() {
-    if (g_program && g_program->actions.openMicrophone()) g_program->actions.requeueMicBuffer();
+    if (s_.actions && s_.actions->openMicrophone()) s_.actions->requeueMicBuffer();
 }
 void ProgramDevices::killTapTimeout() {
     KillTimer(reinterpret_cast<HWND>(s_.window), kTapTimeoutTimer);

@@ -12,7 +12,7 @@
 #include "trainer/drills/drill_tables.h"
 #include "trainer/drills/win/rhythm_entries.h"
 #include "trainer/drills/win/drill_hooks.h"
-#include "trainer/shell/shell_logic.h"
+#include "trainer/model/bar_beats.h"
 #include "trainer/sound/note_output.h"
 #include "trainer/sound/rhythm_taps.h"
 

@@ -26,6 +26,8 @@ TrainerProgram::TrainerProgram(std::uint32_t seed, std::filesystem::path folder)
       codec(ansiPathCodec()) {
     state.folder = std::move(folder);
     state.noteOutput = &noteOutput;
+    state.actions = &actions;
+    state.random = &random;
     for (std::size_t i = 0; i < speakerFrequencies.size(); ++i)
         speakerFrequencies[i] = static_cast<float>(sound::kSpeakerFrequencies[i]);
     state.beatBlock.speakerFrequencies.store(speakerFrequencies.data());
@@ -49,12 +51,12 @@ bool initialise(TrainerProgram& p) {
     }
     for (const std::string& notice : report.notices)
         MessageBoxW(nullptr, common::win::widenUtf8(notice).c_str(), L"Aurelon", MB_OK | MB_ICONINFORMATION);
+    p.noteOutput.level = s.currentLevel();  // the sounds follow the levels the configuration set
     const bool noMidiDevice = p.noteOutput.startUp();
     if (auto notice = loadScaleLibrary(s))
         MessageBoxW(nullptr, common::win::widenUtf8(*notice).c_str(), L"Aurelon", MB_OK | MB_ICONINFORMATION);
     if (noMidiDevice) p.noteOutput.noDeviceNotice();
     p.noteOutput.midiInEnabled = midiInGetNumDevs() > 0 ? 1 : 0;
-    p.noteOutput.level = s.currentLevel();
     s.display = new display::DisplayState{};
     s.display->loadPalette(s.tables.palette);
     return true;

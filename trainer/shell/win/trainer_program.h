@@ -13,7 +13,9 @@
 #include "trainer/model/trainer_files.h"
 #include "trainer/model/trainer_state.h"
 #include "trainer/sound/win/input_devices.h"
+#include "trainer/sound/midi_input.h"
 #include "trainer/sound/note_output.h"
+#include "trainer/sound/onset_detector.h"
 #include "trainer/sound/win/sound_devices.h"
 
 #include "beatclock/win/metronom_callback.h"
@@ -59,6 +61,7 @@ public:
     void redrawScreen() override;
     void redrawLevels() override;
     void setArrowCursor() override;
+    void refreshMenus() override;
     void information(std::string_view caption, std::string_view text) override;
     void newQuestion() override;
     void repeatQuestion() override;
