@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/midi_message.h"
 #include "trainer/drills/win/answer_entries.h"
 #include "trainer/drills/answer_slots.h"
 #include "trainer/drills/test_run.h"
@@ -44,7 +45,7 @@ int channelOf(const TrainerState& s) { return s.config.midiChannel & 0x0F; }
 
 // What the student tries sounds with the "My sound" instrument on the configured channel.
 void selectMySound(TrainerState& s) {
-    s.noteOutput->noteOn(programChange(channelOf(s)), dataByte(s.config.myProgram), 0);
+    s.noteOutput->noteOn(common::midi::programChangeStatus(channelOf(s)), dataByte(s.config.myProgram), 0);
 }
 
 class ProgramSounder final : public display::NoteSounder {
@@ -54,10 +55,10 @@ public:
         if (!s_.noteOutput) return;
         s_.noteOutput->currentNote = static_cast<std::uint16_t>(internalFromMidi(dataByte(midi)));
         selectMySound(s_);
-        s_.noteOutput->noteOn(noteOnStatus(channelOf(s_)), dataByte(midi), 127);
+        s_.noteOutput->noteOn(common::midi::noteOnStatus(channelOf(s_)), dataByte(midi), 127);
     }
     void stopNote(int midi) override {
-        if (s_.noteOutput) s_.noteOutput->noteOff(noteOffStatus(channelOf(s_)), dataByte(midi), 0);
+        if (s_.noteOutput) s_.noteOutput->noteOff(common::midi::noteOffStatus(channelOf(s_)), dataByte(midi), 0);
     }
 
 private:
@@ -157,7 +158,7 @@ void releaseName(TrainerState& s) {
     if (released.item) drawNamePressed(s, *released.item, false);
     if (s.noteOutput)
         for (int note : released.notesToStop)
-            s.noteOutput->noteOff(noteOffStatus(channelOf(s)), dataByte(note), 0);
+            s.noteOutput->noteOff(common::midi::noteOffStatus(channelOf(s)), dataByte(note), 0);
 }
 
 // ---- the rhythm writer ------------------------------------------------------------------------
