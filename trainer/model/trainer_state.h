@@ -36,6 +36,7 @@ namespace trainer {
 class ShellActions;  // what the running program does on request (shell_actions.h)
 namespace sound { class NoteOutput; }
 namespace display { struct DisplayState; }  // the display's own record (brushes, views, ...)
+namespace drills { struct DrillSession; }   // the drill hooks' record (engine, held press, blink)
 
 inline constexpr int kClientWidth = 600;
 inline constexpr int kClientHeight = 428;
@@ -122,6 +123,9 @@ struct TrainerState {
 
     // --- display ---
     display::DisplayState* display = nullptr;
+
+    // --- the drill hooks' record (set by the program for as long as it runs) ---
+    drills::DrillSession* drillSession = nullptr;
 
     // The current drill's input mode, kept in the configuration block.
     InputMode currentMode() const { return config.modeOf(drillType); }

@@ -9,6 +9,7 @@
 #include "beatclock/win/winmm_ports.h"
 #include "common/win/gdi_guard.h"
 #include "trainer/display/display_state.h"
+#include "trainer/drills/drill_session.h"
 #include "trainer/drills/questions.h"
 #include "common/random_source.h"
 #include "trainer/model/shell_actions.h"
@@ -78,7 +79,7 @@ bool withContext(TrainerState& state, Run run) {
     WindowScreen screen(state);
     ProgramDevices devices(state);
     beatclock::win::WinmmTimerService timers(metronom, &state.beatBlock);
-    DrillContext context{state, drillEngine(), sound, screen, devices, timers, *state.random};
+    DrillContext context{state, drillEngine(state), sound, screen, devices, timers, *state.random};
     return run(context);
 }
 

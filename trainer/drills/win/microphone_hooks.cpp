@@ -91,7 +91,7 @@ void queueNext(TrainerState& s) {
 // The notes the sung note may be: the one expected next, or those of the question not found yet.
 std::optional<int> sungAnswer(const TrainerState& s) {
     const sound::SungNote sung{s.pitch.detectedNote, s.pitch.measuredPeriod};
-    const DrillEngine& e = drillEngine();
+    const DrillEngine& e = drillEngine(s);
     const AnswerProgress& q = e.answers.question;
     switch (s.drillType) {
     case DrillType::Melody:

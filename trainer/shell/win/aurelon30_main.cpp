@@ -11,6 +11,7 @@
 #include <new>
 
 #include "common/win/wide_text.h"
+#include "common/win/window_binding.h"
 #include "trainer/display/win/display_hooks.h"
 #include "trainer/shell/menu_ids.h"
 #include "trainer/shell/win/trainer_program.h"
@@ -28,6 +29,7 @@ TrainerProgram::TrainerProgram(std::uint32_t seed, std::filesystem::path folder)
     state.noteOutput = &noteOutput;
     state.actions = &actions;
     state.random = &random;
+    state.drillSession = &drillSession;
     for (std::size_t i = 0; i < speakerFrequencies.size(); ++i)
         speakerFrequencies[i] = static_cast<float>(sound::kSpeakerFrequencies[i]);
     state.beatBlock.speakerFrequencies.store(speakerFrequencies.data());
@@ -82,15 +84,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, PWSTR, int show) {
     TrainerProgram* program = nullptr;
     try {
         program = new TrainerProgram(seed, folder);
-        g_program = program;
         if (!initialise(*program)) {
-            g_program = nullptr;
             release(program);
             return 0;
         }
     } catch (const std::bad_alloc&) {
         MessageBoxW(nullptr, L"Not enough memory!", L"Aurelon", MB_OK | MB_ICONERROR);
-        g_program = nullptr;
         if (program) release(program);
         return 0;
     }
@@ -99,13 +98,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, PWSTR, int show) {
     if (!previous) {
         WNDCLASSW wc{};
         wc.style = CS_HREDRAW | CS_VREDRAW;
-        wc.lpfnWndProc = mainWindowProc;
+        wc.lpfnWndProc = common::win::boundWindowProc<TrainerProgram>;
         wc.hInstance = instance;
         wc.hIcon = LoadIconW(instance, L"ICON_1");
         wc.lpszMenuName = L"MENU_1";
         wc.lpszClassName = kProductTitle;
         if (!RegisterClassW(&wc)) {
-            g_program = nullptr;
             release(program);
             return 0;
         }
@@ -120,9 +118,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, PWSTR, int show) {
     const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
     HWND window = CreateWindowExW(0, kProductTitle, kProductTitle, style, x, y, width, height, nullptr, nullptr,
-                                  instance, nullptr);
+                                  instance, program);
     if (!window) {
-        g_program = nullptr;
         release(program);
         return 0;
     }
@@ -141,7 +138,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, PWSTR, int show) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    g_program = nullptr;
     release(program);
     return static_cast<int>(msg.wParam);
 }

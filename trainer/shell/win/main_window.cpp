@@ -23,7 +23,6 @@
 
 namespace trainer {
 
-TrainerProgram* g_program = nullptr;
 
 // ---- actions ----------------------------------------------------------------------------------
 
@@ -322,9 +321,10 @@ void command(TrainerProgram& p, int id) {
 
 }  // namespace
 
-LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    TrainerProgram* p = g_program;
-    if (!p || !p->state.window) return DefWindowProcW(window, message, wParam, lParam);
+LRESULT TrainerProgram::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    TrainerProgram* p = this;
+    // Until CreateWindowEx has returned and the handle is kept, the window is left to the system.
+    if (!p->state.window) return DefWindowProcW(window, message, wParam, lParam);
     TrainerState& s = p->state;
     switch (message) {
     case WM_PAINT: paint(*p); return 0;
