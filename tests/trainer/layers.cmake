@@ -5,5 +5,5 @@ add_test(NAME trainer_layers COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/layers_test.sh
 add_test(NAME trainer_layers_refuses_upward_include
   COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/layers_test.sh ${CMAKE_CURRENT_LIST_DIR}/layers_fixture)
 set_tests_properties(trainer_layers_refuses_upward_include PROPERTIES
-  PASS_REGULAR_EXPRESSION "model/state.h:5:.*model may not include shell"
+  PASS_REGULAR_EXPRESSION "model/state.h:4:.*model may not include shell"
   FAIL_REGULAR_EXPRESSION "shell may not include")
