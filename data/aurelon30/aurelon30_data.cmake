@@ -11,11 +11,8 @@ set(_src ${CMAKE_SOURCE_DIR}/data/aurelon30)
 
 set(_tables data1.bin data2.bin data3.bin data4.bin pal.bin)
 list(TRANSFORM _tables PREPEND ${AURELON30_DATA_DIR}/ OUTPUT_VARIABLE _table_files)
-# pal.bin follows the display's art palette when the art generator is there.
-set(_palette_source)
-if(EXISTS ${CMAKE_SOURCE_DIR}/resources/aurelon30/art/palette.py)
-  set(_palette_source ${CMAKE_SOURCE_DIR}/resources/aurelon30/art/palette.py)
-endif()
+# pal.bin follows the display's art palette.
+set(_palette_source ${CMAKE_SOURCE_DIR}/resources/aurelon30/art/palette.py)
 add_custom_command(OUTPUT ${_table_files}
   COMMAND Python3::Interpreter ${_src}/make_tables.py ${AURELON30_DATA_DIR}
   DEPENDS ${_src}/make_tables.py ${_palette_source}

@@ -9,6 +9,7 @@ suite_test(trainer_drills_tests
     ${CMAKE_CURRENT_LIST_DIR}/drills_melody_hints_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drills_name_selection_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drills_held_press_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/drills_test_blink_test.cpp
   LIBS trainer_drills_core)
 
 # The same questions on the real beat clock, AUDLL.dll, under Wine (run in dist/ where the DLL is).

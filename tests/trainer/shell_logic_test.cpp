@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "shell_test_fakes.h"
-#include "trainer/shell/help_topic.h"
+#include "trainer/model/help_topic.h"
 #include "trainer/shell/menu_ids.h"
 #include "trainer/shell/menu_model.h"
 

@@ -146,6 +146,7 @@ public:
     void redrawScreen() override { calls.push_back("redrawScreen"); }
     void redrawLevels() override { calls.push_back("redrawLevels"); }
     void setArrowCursor() override { calls.push_back("setArrowCursor"); }
+    void refreshMenus() override { calls.push_back("refreshMenus"); }
     void information(std::string_view caption, std::string_view text) override {
         calls.push_back("information " + std::string(caption) + "|" + std::string(text));
     }

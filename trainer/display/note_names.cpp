@@ -2,17 +2,16 @@
 
 #include <array>
 
+#include "common/note_names.h"
+
 namespace trainer::display {
 namespace {
-constexpr std::array<const char*, 12> kSharpNames{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-constexpr std::array<const char*, 12> kFlatNames{"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
 constexpr std::array<const char*, kLevelCount> kLevelNames{"Excellent", "Pro",      "Advanced", "Average",
                                                            "Not Bad",   "Try More", "Beginner"};
 }  // namespace
 
 const char* pitchClassName(int pitchOrClass, Accidentals accidentals) {
-    const auto pc = static_cast<std::size_t>(positiveMod(pitchOrClass, 12));
-    return accidentals == Accidentals::Flats ? kFlatNames[pc] : kSharpNames[pc];
+    return common::noteName(pitchOrClass, {.flats = accidentals == Accidentals::Flats}).data();
 }
 
 bool isBlackPitch(int pitch) {

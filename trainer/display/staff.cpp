@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "common/note_names.h"
+
 namespace trainer::display {
 namespace {
 
@@ -28,8 +30,6 @@ constexpr int kBands = 22;  // E2 ... E5
 constexpr std::array<int, kBands> kBandNatural{40, 41, 43, 45, 47, 48, 50, 52, 53, 55, 57,
                                                59, 60, 62, 64, 65, 67, 69, 71, 72, 74, 76};
 constexpr const char* kBandNaturalName[7] = {"E", "F", "G", "A", "B", "C", "D"};
-constexpr const char* kBandSharpName[7] = {"E", "F#", "G#", "A#", "B", "C#", "D#"};
-constexpr const char* kBandFlatName[7] = {"Eb", "F", "Gb", "Ab", "Bb", "C", "Db"};
 constexpr const char* kStepLetter[7] = {"C", "D", "E", "F", "G", "A", "B"};
 
 constexpr int kE2Step = 2;
@@ -49,10 +49,10 @@ void applyBandSign(int m, Sign sign, int& pitch, std::string& name) {
     name = kBandNaturalName[letter];
     if (sign == Sign::Sharp) {
         ++pitch;
-        name = kBandSharpName[letter];
+        name = common::noteName(pitch);
     } else if (sign == Sign::Flat) {
         --pitch;
-        name = kBandFlatName[letter];
+        name = common::noteName(pitch, {.flats = true});
     }
 }
 

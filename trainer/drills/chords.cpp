@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/midi_message.h"
 #include "trainer/drills/drill_tables.h"
 
 namespace trainer::drills {
@@ -91,17 +92,17 @@ std::vector<ProgramChange> chordPrograms(bool randomTimbre, int level, int chann
     auto draw = [&] { return kChordPrograms[random.below(static_cast<std::uint32_t>(kChordPrograms.size()))]; };
     if (randomTimbre && level == 0) {
         // Each of six channels from the configured one gets its own instrument; channels wrap at 16.
-        for (int k = 0; k < 6; ++k) sent.push_back({programChange(channel + k), draw()});
+        for (int k = 0; k < 6; ++k) sent.push_back({common::midi::programChangeStatus(channel + k), draw()});
     } else {
         const std::uint8_t program = randomTimbre ? draw() : dataByte(computerProgram);
-        for (int k = 0; k < 6; ++k) sent.push_back({programChange(channel), program});
+        for (int k = 0; k < 6; ++k) sent.push_back({common::midi::programChangeStatus(channel), program});
     }
     return sent;
 }
 
 void playChord(const ChordQuestion& chord, const ChordPlayback& playback, QuestionSound& sound) {
     if (chord.notes.empty()) return;
-    const std::uint8_t on = noteOnStatus(playback.channel), off = noteOffStatus(playback.channel);
+    const std::uint8_t on = common::midi::noteOnStatus(playback.channel), off = common::midi::noteOffStatus(playback.channel);
     const int volume = std::clamp(playback.volume, 0, 127);
     if (playback.arpeggio) {
         std::vector<int> order = chord.notes;

@@ -47,13 +47,6 @@ inline constexpr std::array<int, 6> kOpenStrings = {28, 23, 19, 14, 9, 4};
 
 inline constexpr std::uint8_t kDefaultVelocity = 94;
 
-// Status bytes: the channel always wraps within 0..15, so a status never turns into another kind.
-inline constexpr std::uint8_t statusOf(std::uint8_t kind, int channel) {
-    return static_cast<std::uint8_t>(kind | (static_cast<unsigned>(channel) & 0x0Fu));
-}
-inline constexpr std::uint8_t programChange(int channel) { return statusOf(0xC0, channel); }
-inline constexpr std::uint8_t noteOnStatus(int channel) { return statusOf(0x90, channel); }
-inline constexpr std::uint8_t noteOffStatus(int channel) { return statusOf(0x80, channel); }
 // Note numbers and velocities stay data bytes.
 inline constexpr std::uint8_t dataByte(int value) {
     return static_cast<std::uint8_t>(value < 0 ? 0 : value > 127 ? 127 : value);

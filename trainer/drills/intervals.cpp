@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/midi_message.h"
 #include "trainer/drills/drill_tables.h"
 
 namespace trainer::drills {
@@ -67,7 +68,7 @@ std::vector<std::uint8_t> intervalPrograms(bool randomTimbre, int level, bool gu
 }
 
 void playInterval(const IntervalQuestion& q, const IntervalPlayback& playback, QuestionSound& sound) {
-    const std::uint8_t on = noteOnStatus(playback.channel), off = noteOffStatus(playback.channel);
+    const std::uint8_t on = common::midi::noteOnStatus(playback.channel), off = common::midi::noteOffStatus(playback.channel);
     const std::uint8_t first = dataByte(q.first), second = dataByte(q.second);
     sound.setCurrentNote(static_cast<std::uint16_t>(std::max(internalFromMidi(q.first), 0)));
     if (playback.harmonic) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/midi_message.h"
 #include "trainer/drills/drill_tables.h"
 
 namespace trainer::drills {
@@ -190,7 +191,7 @@ std::string freeRhythmSteps(common::RandomSource& random) {
 
 void playMelody(const std::vector<int>& internalNotes, const MelodyPlayback& playback, QuestionSound& sound,
                 common::RandomSource& random) {
-    const std::uint8_t on = noteOnStatus(playback.channel), off = noteOffStatus(playback.channel);
+    const std::uint8_t on = common::midi::noteOnStatus(playback.channel), off = common::midi::noteOffStatus(playback.channel);
     auto start = [&](int note) {
         sound.setCurrentNote(static_cast<std::uint16_t>(std::max(note, 0)));
         sound.noteOn(on, dataByte(note + 35), kDefaultVelocity);

@@ -1,5 +1,6 @@
 #include "trainer/drills/name_examples.h"
 
+#include "common/midi_message.h"
 #include "trainer/drills/chords.h"
 #include "trainer/drills/drill_tables.h"
 
@@ -28,7 +29,7 @@ std::vector<int> chordRecordNotes(const ChordRecord& record, bool guitar, int sh
 std::vector<int> playNameExample(const NameExample& e, QuestionSound& sound) {
     std::vector<int> held;
     if (e.level < 3) return held;
-    const std::uint8_t on = noteOnStatus(e.channel), off = noteOffStatus(e.channel);
+    const std::uint8_t on = common::midi::noteOnStatus(e.channel), off = common::midi::noteOffStatus(e.channel);
     switch (e.drill) {
     case DrillType::Melody:
         sound.noteOn(on, dataByte(e.noteOfName), kDefaultVelocity);

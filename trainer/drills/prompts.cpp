@@ -2,14 +2,10 @@
 
 #include <algorithm>
 
+#include "common/note_names.h"
 #include "trainer/drills/drill_tables.h"
 
 namespace trainer::drills {
-
-std::string_view noteName(int midi, bool flats) {
-    const auto pc = static_cast<std::size_t>(((midi % 12) + 12) % 12);
-    return flats ? kFlatNames[pc] : kSharpNames[pc];
-}
 
 std::string intervalPrompt(InputMode mode, bool harmonic, int size, bool descending, int firstMidi, bool flats) {
     if (mode == InputMode::Name || size < 1 || size > 12) return {};
@@ -18,7 +14,7 @@ std::string intervalPrompt(InputMode mode, bool harmonic, int size, bool descend
     if (harmonic)
         return std::string(sing ? " Sing" : " Find") + " each note of this \"" + name + "\" interval ";
     return std::string(sing ? " Sing" : " Find") + " the \"" + name + "\" " + (descending ? "below" : "above") + " " +
-           std::string(noteName(firstMidi, flats)) + " ";
+           std::string(common::noteName(firstMidi, {.flats = flats})) + " ";
 }
 
 std::string chordPrompt(InputMode mode, bool create, int notesToAdd, bool bassGiven, int givenMidi,
@@ -28,7 +24,7 @@ std::string chordPrompt(InputMode mode, bool create, int notesToAdd, bool bassGi
     const std::string name(chordName);
     if (create)
         return std::string(sing ? " Sing" : " Find") + " the " + std::to_string(notesToAdd) + " notes " +
-               (bassGiven ? "above" : "below") + " " + std::string(noteName(givenMidi, flats)) + " to get a \"" + name +
+               (bassGiven ? "above" : "below") + " " + std::string(common::noteName(givenMidi, {.flats = flats})) + " to get a \"" + name +
                "\" chord ";
     return std::string(sing ? " Sing" : " Find") + " each note of this \"" + name + "\" chord ";
 }

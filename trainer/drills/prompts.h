@@ -8,9 +8,6 @@
 
 namespace trainer::drills {
 
-// The name of a MIDI note's pitch class, sharp or flat.
-std::string_view noteName(int midi, bool flats);
-
 std::string intervalPrompt(InputMode mode, bool harmonic, int size, bool descending, int firstMidi, bool flats);
 
 // create: the create task; notesToAdd: the chord's notes besides the given one.

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "beatclock/audll/drill_clock_control.h"
+#include "common/midi_message.h"
 #include "trainer/drills/drill_tables.h"
 #include "trainer/drills/prompts.h"
-#include "trainer/shell/shell_logic.h"
+#include "trainer/model/bar_beats.h"
 #include "trainer/sound/note_output.h"
 
 namespace trainer::drills {
@@ -21,7 +22,7 @@ bool testRunning(const TrainerState& s) { return s.noteOutput && s.noteOutput->t
 bool flats(const TrainerState& s) { return s.config.flats != 0; }
 
 void programChangeTo(DrillContext& c, std::uint8_t program) {
-    c.sound.noteOn(programChange(channelOf(c.state)), dataByte(program), kDefaultVelocity);
+    c.sound.noteOn(common::midi::programChangeStatus(channelOf(c.state)), dataByte(program), kDefaultVelocity);
 }
 
 // Playing is not heard by the pitch detector: the microphone is closed around it.
@@ -160,7 +161,7 @@ bool newRhythm(DrillContext& c) {
         for (std::size_t i = 0; i < line.notes.size() && i < c.engine.eventNotes.size(); ++i)
             c.engine.eventNotes[i] = static_cast<std::uint16_t>(line.notes[i] + 35);
         sounds.eventNotes = c.engine.eventNotes.data();
-        c.sound.noteOn(programChange(channelOf(s) + 2), cfg.randomTimbre ? kSteelGuitar : dataByte(cfg.computerProgram),
+        c.sound.noteOn(common::midi::programChangeStatus(channelOf(s) + 2), cfg.randomTimbre ? kSteelGuitar : dataByte(cfg.computerProgram),
                        kDefaultVelocity);
     }
     loadPattern(s.beatBlock, c.engine.rhythm, sounds);

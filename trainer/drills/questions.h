@@ -77,8 +77,8 @@ void followMelodyNameSelection(DrillEngine& engine, const TrainerState& state);
 // Plays the stored question of the current drill again. False when there is none yet.
 bool repeatQuestion(DrillContext& context);
 
-// The program's engine (Win32 side, drill_hooks.cpp): the shell sets its tempo and name mask.
-DrillEngine& drillEngine();
+// The running program's engine, kept in its drill session (drill_session.h, drill_hooks.cpp).
+DrillEngine& drillEngine(const TrainerState& state);
 
 // Texts of the notices.
 inline constexpr char kNoScaleNotesText[] = "The scale chosen for this level has no note. Choose another scale or other notes.";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "beatclock/audll/drill_clock_control.h"
+#include "common/midi_message.h"
 #include "trainer/drills/drill_tables.h"
 #include "trainer/sound/note_output.h"
 
@@ -41,7 +42,7 @@ void stopBeatClock(AnswerContext& c) {
     // Only a pattern note that was set up has a note off (a status of another kind would go out
     // as another message).
     const std::uint16_t status = b.patternStatus.load();
-    if ((status & 0xFFF0) == 0x90)
+    if (status <= 0xFF && common::midi::kindOf(status) == common::midi::kNoteOn)
         c.drill.sound.noteOff(static_cast<std::uint8_t>(status - 16), dataByte(b.patternNote.load() & 0x7F), 0);
 }
 

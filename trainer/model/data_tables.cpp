@@ -57,4 +57,29 @@ std::vector<double> sineTable(std::size_t n) {
     return table;
 }
 
+std::optional<std::string_view> damagedTransformTable(const DataTables& t) {
+    auto badIndexes = [](const std::vector<std::uint16_t>& table, std::size_t n) {
+        if (table.size() != n) return true;
+        std::vector<bool> seen(n, false);
+        for (std::uint16_t v : table) {
+            if (v >= n || seen[v]) return true;
+            seen[v] = true;
+        }
+        return false;
+    };
+    auto badSines = [](const std::vector<double>& table, std::size_t n) {
+        if (table.size() != n) return true;
+        for (std::size_t k = 0; k < n; ++k) {
+            const double expected = std::sin(2.0 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n));
+            if (!(std::fabs(table[k] - expected) < 1e-6)) return true;
+        }
+        return false;
+    };
+    if (badIndexes(t.bitReverse1024, 1024)) return kDataTables[0].file;
+    if (badIndexes(t.bitReverse2048, 2048)) return kDataTables[1].file;
+    if (badSines(t.sine1024, 1024)) return kDataTables[2].file;
+    if (badSines(t.sine2048, 2048)) return kDataTables[3].file;
+    return std::nullopt;
+}
+
 }  // namespace trainer

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -41,5 +42,10 @@ void fillDataTable(DataTables& tables, std::size_t index, std::span<const std::u
 // What the files should hold, for the generator and the tests.
 std::vector<std::uint16_t> bitReversalTable(unsigned bits);
 std::vector<double> sineTable(std::size_t n);
+
+// The first data file whose table cannot serve the pitch detector's transform (wrong size, an
+// index outside the transform or one twice, a sine that is not sin(2 pi k / n)), or nothing when
+// all four are sound.
+std::optional<std::string_view> damagedTransformTable(const DataTables& tables);
 
 }  // namespace trainer

@@ -4,8 +4,6 @@
 #include <cctype>
 
 #include "common/file_io.h"
-#include "trainer/sound/note_output.h"
-#include "trainer/sound/pitch_detector.h"
 
 namespace trainer {
 namespace {
@@ -178,7 +176,7 @@ StartupReport loadStartupFiles(TrainerState& state, const PathTextCodec& codec) 
     }
     // The pitch detector's transform indexes by these tables: a damaged one leaves the program
     // running without the microphone.
-    if (auto damaged = sound::damagedTransformTable(state.tables)) {
+    if (auto damaged = damagedTransformTable(state.tables)) {
         state.waveInPresent = false;
         report.notices.push_back(damagedTableText(*damaged));
     }
@@ -245,7 +243,6 @@ void applyConfiguration(TrainerState& state) {
     // 1. Levels: "My selection" or the last test's.
     const auto& source = c.useMySelectionLevels == 1 ? c.mySelectionLevels : state.lastTestLevels;
     for (std::size_t i = 0; i < state.levels.size(); ++i) state.levels[i] = isLevel(source[i]) ? source[i] : kDefaultLevel;
-    if (state.noteOutput) state.noteOutput->level = state.currentLevel();
     // 2. The guitar preference follows the chords drill's input.
     state.guitarPreference = c.modeOf(DrillType::Chords) == InputMode::Guitar;
     // 3. The beat clock's sounds and switches.

@@ -1,5 +1,5 @@
 // TrainerState: the ear trainer's single state record. It is allocated once at start, reached
-// through one process-wide pointer on the Win32 side, passed to every handler, and freed at exit.
+// by the Win32 program object, passed to every handler, and freed at exit.
 // It holds no Win32 types: window, device and GDI handles are kept as integers, so the record and
 // the logic around it build and are tested natively.
 //
@@ -21,20 +21,22 @@
 #include <vector>
 
 #include "beatclock/audll/beat_block.h"
+#include "common/midi_message.h"
 #include "trainer/model/config_block.h"
 #include "trainer/model/data_tables.h"
 #include "trainer/model/libraries.h"
 #include "trainer/model/live_selections.h"
+#include "trainer/model/sound_records.h"
 #include "trainer/model/trainer_types.h"
-#include "trainer/sound/midi_input.h"
-#include "trainer/sound/onset_detector.h"
-#include "trainer/sound/pitch_detector.h"
-#include "trainer/sound/rhythm_taps.h"
+
+namespace common { class RandomSource; }
 
 namespace trainer {
 
+class ShellActions;  // what the running program does on request (shell_actions.h)
 namespace sound { class NoteOutput; }
 namespace display { struct DisplayState; }  // the display's own record (brushes, views, ...)
+namespace drills { struct DrillSession; }   // the drill hooks' record (engine, held press, blink)
 
 inline constexpr int kClientWidth = 600;
 inline constexpr int kClientHeight = 428;
@@ -90,8 +92,10 @@ struct TrainerState {
     DataTables tables;
     std::filesystem::path folder;  // the working folder every file is read from
 
-    // --- note output ---
+    // --- the running program (set by the program for as long as it runs) ---
     sound::NoteOutput* noteOutput = nullptr;
+    ShellActions* actions = nullptr;          // devices, screen and drill engine on request
+    common::RandomSource* random = nullptr;   // the questions' random source
 
     // --- question and answer work areas (the drill engine fills these in) ---
     bool questionPending = false;
@@ -102,7 +106,7 @@ struct TrainerState {
     std::uint8_t drumOffStatus = kDrumNoteOff;
     sound::TapState taps;  // the student's taps against the current pattern
     // The beats per bar chosen on the rhythm panel, one per rhythm level; the beat clock takes the
-    // current rhythm level's (followRhythmBeats in shell_logic.h).
+    // current rhythm level's (followRhythmBeats in bar_beats.h).
     std::array<std::uint16_t, kLevelCount> rhythmBeatsPerBar{4, 4, 4, 4, 4, 4, 4};
 
     // --- MIDI input ---
@@ -120,6 +124,9 @@ struct TrainerState {
     // --- display ---
     display::DisplayState* display = nullptr;
 
+    // --- the drill hooks' record (set by the program for as long as it runs) ---
+    drills::DrillSession* drillSession = nullptr;
+
     // The current drill's input mode, kept in the configuration block.
     InputMode currentMode() const { return config.modeOf(drillType); }
     void setCurrentMode(InputMode mode) { config.setModeOf(drillType, mode); }
@@ -130,5 +137,10 @@ struct TrainerState {
     // The beats per bar of the rhythm drill's current level, 2..7.
     std::uint16_t rhythmBeats() const;
 };
+
+// The status bytes of the configured MIDI channel.
+inline std::uint8_t programChangeStatus(const TrainerState& s) { return common::midi::programChangeStatus(s.config.midiChannel); }
+inline std::uint8_t noteOnStatus(const TrainerState& s) { return common::midi::noteOnStatus(s.config.midiChannel); }
+inline std::uint8_t noteOffStatus(const TrainerState& s) { return common::midi::noteOffStatus(s.config.midiChannel); }
 
 }  // namespace trainer

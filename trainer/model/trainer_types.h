@@ -38,11 +38,6 @@ inline constexpr int kInternalNoteOffset = 35;
 inline constexpr int midiFromInternal(int internal) { return internal + kInternalNoteOffset; }
 inline constexpr int internalFromMidi(int midi) { return midi - kInternalNoteOffset; }
 
-inline constexpr std::array<std::string_view, 12> kSharpNames = {
-    "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-inline constexpr std::array<std::string_view, 12> kFlatNames = {
-    "C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
-
 // Program numbers of the General MIDI set that the piano/guitar swap uses.
 inline constexpr std::uint16_t kAcousticPiano = 0;
 inline constexpr std::uint16_t kSteelGuitar = 25;

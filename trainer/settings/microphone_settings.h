@@ -22,7 +22,7 @@ struct MicrophoneSettings {
 
 MicrophoneSettings microphoneSettingsOf(const ConfigBlock& config);
 
-// Capture as the program switches it (closeMic/openMic of trainer/shell/win/microphone.h).
+// Capture as the program switches it (closeMicrophone/openMicrophone of its ShellActions).
 struct MicrophoneCapture {
     std::function<void()> close;
     std::function<bool()> open;

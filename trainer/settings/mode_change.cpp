@@ -1,5 +1,40 @@
 #include "trainer/settings/mode_change.h"
 
+namespace trainer {
+
+bool switchInputMode(TrainerState& state, InputMode mode, ShellActions& actions) {
+    const InputMode old = state.currentMode();
+    if (state.busy || old == mode || !drillOffersMode(state.drillType, mode)) return false;
+    if (mode == InputMode::Microphone && !state.waveInPresent) return false;
+    if (old == InputMode::Microphone) actions.closeMicrophone();
+    state.setCurrentMode(mode);
+    ConfigBlock& c = state.config;
+    if (state.drillType != DrillType::Rhythm) {
+        // The test mode asks on the instrument chosen last; the sounds follow a piano or a guitar.
+        if (mode == InputMode::Piano) {
+            state.guitarPreference = false;
+            if (c.myProgram == kSteelGuitar) c.myProgram = c.computerProgram = kAcousticPiano;
+        } else if (mode == InputMode::Guitar) {
+            state.guitarPreference = true;
+            if (c.myProgram == kAcousticPiano) c.myProgram = c.computerProgram = kSteelGuitar;
+        }
+    }
+    actions.redrawScreen();
+    // Before the first paint has finished, the first paint sets up the question.
+    if (mode != InputMode::Microphone || state.firstPaintDone) actions.newQuestion();
+    if (mode == InputMode::Microphone) {
+        if (!actions.openMicrophone()) {
+            state.setCurrentMode(old);
+            actions.redrawScreen();
+        }
+        actions.setArrowCursor();
+        if (state.bufferHeld && state.micOpen) actions.requeueMicBuffer();
+    }
+    return state.currentMode() == mode;
+}
+
+}  // namespace trainer
+
 namespace trainer::settings {
 
 void applyDrillModeChoice(TrainerState& state, const DrillModeChoice& choice, ShellActions& actions) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/note_names.h"
 #include "trainer/model/trainer_types.h"
 
 namespace trainer::settings {
@@ -27,7 +28,7 @@ int controlKeyAfterScroll(int key, ScrollAction action) {
 
 std::string midiKeyLabel(int key, bool sharps) {
     key = std::clamp(key, 0, kHighestControlKey);
-    const auto& names = sharps ? kSharpNames : kFlatNames;
+    const auto& names = sharps ? common::kSharpNoteNames : common::kFlatNoteNames;
     return std::string(names[static_cast<std::size_t>(key % 12)]) + std::to_string(key / 12);
 }
 

@@ -49,4 +49,23 @@ MenuState menuStateFor(DrillType drill, InputMode mode, bool waveInPresent) {
     return state;
 }
 
+std::optional<settings::OptionDialog> optionDialogForCommand(int commandId) {
+    using settings::OptionDialog;
+    switch (commandId) {
+    case IDM_OPTIONS_GENERAL: return OptionDialog::General;
+    case IDM_OPTIONS_SOUND: return OptionDialog::Sound;
+    case IDM_OPTIONS_MIDI: return OptionDialog::Midi;
+    case IDM_OPTIONS_MICROPHONE: return OptionDialog::Microphone;
+    case IDM_OPTIONS_MELODY: return OptionDialog::Melody;
+    case IDM_OPTIONS_RHYTHM: return OptionDialog::Rhythm;
+    case IDM_OPTIONS_INTERVALS: return OptionDialog::Intervals;
+    case IDM_OPTIONS_CHORDS: return OptionDialog::Chords;
+    case IDM_CUSTOM_SCALES: return OptionDialog::ScaleEditor;
+    case IDM_CUSTOM_MELODIES: return OptionDialog::MelodyEditor;
+    case IDM_CUSTOM_RHYTHMS: return OptionDialog::RhythmEditor;
+    case IDM_CUSTOM_CHORDS: return OptionDialog::ChordEditor;
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace trainer

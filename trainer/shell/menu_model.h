@@ -4,10 +4,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "trainer/model/trainer_types.h"
+#include "trainer/settings/option_dialog.h"
 
 namespace trainer {
 
@@ -26,6 +28,9 @@ int inputModeCommand(DrillType drill, InputMode mode);
 // The input mode a command chooses, or false when the id is no input command or the drill does
 // not offer it.
 bool inputModeForCommand(DrillType drill, int commandId, InputMode& mode);
+
+// The dialog an Options-menu command opens, or nothing for any other command.
+std::optional<settings::OptionDialog> optionDialogForCommand(int commandId);
 
 struct MenuState {
     std::vector<MenuEntry> inputEntries;

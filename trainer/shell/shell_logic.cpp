@@ -49,37 +49,6 @@ std::uint16_t stepProgram(std::uint16_t program, int delta) {
     return static_cast<std::uint16_t>(next < 0 ? next + 128 : next);
 }
 
-bool switchInputMode(TrainerState& state, InputMode mode, ShellActions& actions) {
-    const InputMode old = state.currentMode();
-    if (state.busy || old == mode || !drillOffersMode(state.drillType, mode)) return false;
-    if (mode == InputMode::Microphone && !state.waveInPresent) return false;
-    if (old == InputMode::Microphone) actions.closeMicrophone();
-    state.setCurrentMode(mode);
-    ConfigBlock& c = state.config;
-    if (state.drillType != DrillType::Rhythm) {
-        // The test mode asks on the instrument chosen last; the sounds follow a piano or a guitar.
-        if (mode == InputMode::Piano) {
-            state.guitarPreference = false;
-            if (c.myProgram == kSteelGuitar) c.myProgram = c.computerProgram = kAcousticPiano;
-        } else if (mode == InputMode::Guitar) {
-            state.guitarPreference = true;
-            if (c.myProgram == kAcousticPiano) c.myProgram = c.computerProgram = kSteelGuitar;
-        }
-    }
-    actions.redrawScreen();
-    // Before the first paint has finished, the first paint sets up the question.
-    if (mode != InputMode::Microphone || state.firstPaintDone) actions.newQuestion();
-    if (mode == InputMode::Microphone) {
-        if (!actions.openMicrophone()) {
-            state.setCurrentMode(old);
-            actions.redrawScreen();
-        }
-        actions.setArrowCursor();
-        if (state.bufferHeld && state.micOpen) actions.requeueMicBuffer();
-    }
-    return state.currentMode() == mode;
-}
-
 void selectDrill(TrainerState& state, DrillType drill, ShellActions& actions) {
     if (state.busy) return;
     if (drill == state.drillType) {
@@ -124,16 +93,6 @@ void selectLevel(TrainerState& state, std::uint16_t level, ShellActions& actions
     actions.redrawLevels();
 }
 
-int chooseBeatsPerBar(TrainerState& state, int beats) {
-    const std::uint16_t level = isLevel(state.levels[kSlotRhythm]) ? state.levels[kSlotRhythm] : kDefaultLevel;
-    state.rhythmBeatsPerBar[level] =
-        static_cast<std::uint16_t>(std::clamp(beats, sound::kMinBeatsPerBar, sound::kMaxBeatsPerBar));
-    followRhythmBeats(state);
-    return state.rhythmBeatsPerBar[level];
-}
-
-void followRhythmBeats(TrainerState& state) { state.beatBlock.beatsPerBar.store(state.rhythmBeats()); }
-
 void resetDevices(TrainerState& state, ShellActions& actions) {
     beatclock::BeatBlock& b = state.beatBlock;
     // The clock is stopped before MIDI out closes, so its thread never sounds on a closing handle.
@@ -154,12 +113,6 @@ void resetDevices(TrainerState& state, ShellActions& actions) {
     if (state.noteOutput) state.noteOutput->openMidiOut();
     actions.openMidiIn();
     if (state.usesMicrophone() && actions.openMicrophone()) actions.requeueMicBuffer();
-}
-
-void moveBarToLastBeat(beatclock::BeatBlock& block) {
-    unsigned beats = block.beatsPerBar.load();
-    if (beats == 0) beats = 1;
-    block.tick.store(static_cast<std::uint16_t>(block.tick.load() % 12 + 12 * beats - 12));
 }
 
 void onKeyDown(TrainerState& state, unsigned key, bool autoRepeat, bool shift, ShellActions& actions) {

@@ -1,4 +1,5 @@
 #include "trainer/sound/midi_input.h"
+#include "common/midi_message.h"
 
 #include <algorithm>
 
@@ -6,7 +7,8 @@ namespace trainer::sound {
 
 namespace {
 
-constexpr std::uint8_t kNoteOff = 0x80, kNoteOn = 0x90, kProgramChange = 0xC0;
+using common::midi::kNoteOff;
+using common::midi::kNoteOn;
 
 class Router {
 public:
@@ -33,7 +35,7 @@ public:
 
     void pressed(std::uint8_t status, std::uint8_t velocity, std::uint32_t now) {
         const std::uint8_t program = s_.drill == DrillType::Rhythm ? kRhythmEchoProgram : s_.mySound;
-        send(MidiActionKind::ProgramChange, static_cast<std::uint8_t>(kProgramChange | (s_.channel & 0x0F)), program, 0);
+        send(MidiActionKind::ProgramChange, common::midi::programChangeStatus(s_.channel), program, 0);
         if (!isControlKey()) send(MidiActionKind::Echo, status, key_, velocity);
 
         if (s_.drill != DrillType::Rhythm) {

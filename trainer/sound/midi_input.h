@@ -36,12 +36,6 @@ struct MidiInputSettings {
     bool questionPending = false;
 };
 
-struct MidiInputState {
-    // The internal number (MIDI - 35) of the last key released, once one has been.
-    bool hasReleasedNote = false;
-    int lastReleasedNote = 0;
-};
-
 enum class MidiActionKind {
     SetCurrentNote,        // NoteOutput's currentNote = value (internal number)
     ProgramChange,         // status 0xC0 + channel, data1 = program

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/midi_message.h"
 #include "common/random_source.h"
 #include "trainer/sound/sound_devices.h"
 
@@ -56,7 +57,9 @@ inline constexpr unsigned speakerPitchClass(std::uint16_t note) {
 }
 // Only these note-on statuses beep (channels 1, 3, 10 and 16); every other status is silent.
 inline constexpr bool speakerSounds(std::uint8_t status) {
-    return status == 0x90 || status == 0x92 || status == 0x99 || status == 0x9F;
+    using common::midi::noteOnStatus;
+    return status == noteOnStatus(0) || status == noteOnStatus(2) || status == noteOnStatus(common::midi::kPercussionChannel) ||
+           status == noteOnStatus(15);
 }
 
 enum class Comment { Praise, Reproach, Parting };

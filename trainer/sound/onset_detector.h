@@ -10,13 +10,11 @@
 #include <cstdint>
 #include <span>
 
+#include "trainer/model/sound_records.h"
+
 namespace trainer::sound {
 
 inline constexpr std::size_t kOnsetBlock = 128;
-
-struct OnsetState {
-    bool sounding = false;
-};
 
 struct OnsetResult {
     bool onset = false;

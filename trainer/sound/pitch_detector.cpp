@@ -210,31 +210,6 @@ PitchResult detectPitch(PitchState& state, const DataTables& tables, const Pitch
     return result;
 }
 
-std::optional<std::string_view> damagedTransformTable(const DataTables& t) {
-    auto badIndexes = [](const std::vector<std::uint16_t>& table, std::size_t n) {
-        if (table.size() != n) return true;
-        std::vector<bool> seen(n, false);
-        for (std::uint16_t v : table) {
-            if (v >= n || seen[v]) return true;
-            seen[v] = true;
-        }
-        return false;
-    };
-    auto badSines = [](const std::vector<double>& table, std::size_t n) {
-        if (table.size() != n) return true;
-        for (std::size_t k = 0; k < n; ++k) {
-            const double expected = std::sin(2.0 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n));
-            if (!(std::fabs(table[k] - expected) < 1e-6)) return true;
-        }
-        return false;
-    };
-    if (badIndexes(t.bitReverse1024, kSmallBlock)) return kDataTables[0].file;
-    if (badIndexes(t.bitReverse2048, kLargeBlock)) return kDataTables[1].file;
-    if (badSines(t.sine1024, kSmallBlock)) return kDataTables[2].file;
-    if (badSines(t.sine2048, kLargeBlock)) return kDataTables[3].file;
-    return std::nullopt;
-}
-
 int keyboardTestNote(int key, int voiceRange) {
     static constexpr std::array<int, 6> kShift{12, 0, 0, -12, -12, -24};
     const int shift = kShift[static_cast<std::size_t>(std::clamp(voiceRange, 0, 5))];

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "trainer/model/data_tables.h"
+#include "trainer/model/sound_records.h"
 
 namespace trainer::sound {
 
@@ -24,27 +25,11 @@ inline constexpr double kSampleRate = 11025.0;
 inline constexpr int kPitchNoteCount = 49;          // C2 (0) .. C6 (48)
 inline constexpr int kWaveformPoints = 140;         // values of the waveform strip
 inline constexpr int kHoldEvaluateCount = 4;        // holdCount at which the next equal note evaluates
-inline constexpr std::size_t kLargeBlock = 2048;
-inline constexpr std::size_t kSmallBlock = 1024;
 inline constexpr int kSmallBlockFromNote = 18;      // F#3 and above are detected over 1024 samples
 inline constexpr int kLargeBlockBelowNote = 17;     // ... and back to 2048 only below F3
 
 // The period in samples of each note C2 .. C6 (equal temperament, A4 = 440 Hz).
 extern const std::array<double, kPitchNoteCount> notePeriods;
-inline constexpr double kSilentPeriod = 2048.0 / 12.0;  // what silence reads as (bin 12 of 2048)
-
-struct PitchState {
-    int detectedNote = 0;
-    int deviation = 0;                 // eighths of a semitone, -8 .. +8
-    double measuredPeriod = kSilentPeriod;
-    bool voiced = false;               // the last buffer held a note (not silence)
-    int lastDetectedNote = 0;
-    int lastDeviation = 0;
-    int holdCount = 0;
-    std::size_t blockSamples = kLargeBlock;  // the buffer to record next
-    std::optional<int> keyboardNote;   // a key of the panel's keyboard clicked: its note stands in
-    std::vector<double> re, im;        // the transform's work arrays, kept between buffers
-};
 
 struct PitchSettings {
     int gain = 64;             // micGain, the "Volume" knob
@@ -71,9 +56,8 @@ std::optional<int> waveformY(double value, std::size_t blockSamples);
 PitchResult detectPitch(PitchState& state, const DataTables& tables, const PitchSettings& settings,
                         std::span<const std::uint8_t> samples);
 
-// The first data file whose table cannot serve the transform (wrong size, an index outside the
-// transform or one twice, a sine that is not sin(2 pi k / n)), or nothing when all four are sound.
-std::optional<std::string_view> damagedTransformTable(const DataTables& tables);
+// The tables' own check (data_tables.h), named here too for the detector's callers.
+using trainer::damagedTransformTable;
 
 // The note a key of the microphone panel's seven-key keyboard stands for (key 0..11 from C), an
 // octave shifted by the voice range (0 Soprano .. 5 Bass, as the configuration numbers them).

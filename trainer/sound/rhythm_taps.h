@@ -20,53 +20,18 @@
 
 #include "beatclock/audll/beat_block.h"
 #include "beatclock/clock_ports.h"
+#include "trainer/model/sound_records.h"
 #include "trainer/model/trainer_types.h"
 
 namespace trainer::sound {
 
-inline constexpr std::size_t kMaxCountedTaps = 28;  // taps of one answer; later ones are not counted
-inline constexpr std::size_t kTapSlots = kMaxCountedTaps + 1;  // the last slot holds later taps
-inline constexpr std::size_t kMaxOnsets = 28;       // seven beats of the fastest unit
-inline constexpr int kMinBeatsPerBar = 2;             // the rhythm panel's first beat button
-inline constexpr int kMaxBeatsPerBar = 7;             // the beat clock holds seven beats of steps
 inline constexpr int kTapLineSpan = 432;            // pixels the pattern is spread over
-inline constexpr int kTapLineOrigin = 112;          // the line starts one tick to the right of this
 inline constexpr int kTapLineLeft = 110;            // the drawn line's left edge
 inline constexpr int kTapMarkRightEnd = 578;        // a mark past this is drawn here
-inline constexpr std::uint16_t kTapTimeoutTicks = 36;         // silence that ends an unfinished answer
 inline constexpr std::uint16_t kTapTimeoutTicksComplete = 18; // once every onset has been tapped
 inline constexpr std::uint16_t kTicksPerDoubleRest = 15;      // editor patterns: per rest after a rest
 inline constexpr std::uint32_t kTapTimeoutPeriodMs = 300;     // window timer 129's period
 inline constexpr std::uint32_t kMidiTapDebounceMs = 51;       // a MIDI drum key sooner than this is a bounce
-
-struct TapState {
-    // Taps of the current answer (multimedia ms). tapCount stops at 28; later taps overwrite the
-    // spare last entry.
-    std::array<std::uint32_t, kTapSlots> tapTimes{};
-    std::uint16_t tapCount = 0;
-    std::uint32_t lastTapTime = 0;                 // the latest tap, counted or not
-    std::array<int, kMaxCountedTaps> tapX{};       // where each counted tap's mark was drawn
-
-    // The pattern, as the tap line shows it. onsetX[i] = lineStart + onsetTicks[i] x pixelsPerTick;
-    // the spare last entry holds the line start.
-    std::array<std::uint16_t, kMaxOnsets> onsetTicks{};  // ticks from the pattern's start
-    std::array<int, kMaxOnsets + 1> onsetX{};
-    std::uint16_t onsetCount = 0;
-    std::uint16_t patternLength = 0;               // ticks
-    int pixelsPerTick = 0;                         // 432 / patternLength; 0 without a pattern
-    int lineStart = kTapLineOrigin;                // 112 + pixelsPerTick
-
-    std::uint32_t tickMs = 50;                     // 5000 / tempo
-    std::uint32_t referenceTime = 0;               // the pattern start the taps are measured from
-
-    bool repeating = false;                        // "REPEAT a pattern steadily" (F5)
-    bool muted = false;                            // only clicks while repeating (F6)
-    std::uint16_t timeoutTicks = kTapTimeoutTicks;
-
-    // The MIDI drum keys' debounce.
-    bool midiTapSeen = false;
-    std::uint32_t lastMidiTapTime = 0;
-};
 
 // What a tap, an evaluation or a key needs to know about the rest of the trainer.
 struct TapSettings {

@@ -2,6 +2,7 @@
 // alone, then the drill's instruction. The sequence itself is intro_sequence.h; this is its stage:
 // GDI drawing on the window, notes through NoteOutput, and waits on the multimedia clock that
 // watch the message queue for what ends the intro.
+#include "common/midi_message.h"
 #include "trainer/display/win/display_hooks.h"
 
 #include "trainer/display/win/greeting_paint.h"
@@ -83,12 +84,12 @@ public:
     }
 
     void programChange(int channel, int program) override {
-        send(static_cast<std::uint8_t>(0xC0 | channel), program, 0, true);
+        send(common::midi::programChangeStatus(channel), program, 0, true);
     }
     void noteOn(int channel, int note, int velocity) override {
-        send(static_cast<std::uint8_t>(0x90 | channel), note, velocity, true);
+        send(common::midi::noteOnStatus(channel), note, velocity, true);
     }
-    void noteOff(int channel, int note) override { send(static_cast<std::uint8_t>(0x80 | channel), note, 0, false); }
+    void noteOff(int channel, int note) override { send(common::midi::noteOffStatus(channel), note, 0, false); }
 
     void clearStage() override { painter_.fill(kStage, display::kBlack); }
     void showPicture(int top) override {

@@ -17,7 +17,7 @@ void chooseName(TrainerState& state, int item);        // a name tried with the 
 void answerRhythmUnit(TrainerState& state, int unit);  // a rhythm unit (right button)
 void rhythmUnitReleased(TrainerState& state);          // ... and its release
 // The question an answer starting now belongs to.
-std::uint32_t currentQuestion();
+std::uint32_t currentQuestion(const TrainerState& state);
 
 // Window timer 128: the "T E S T" label alternates between dark red and its own colour.
 void blinkTestLabel(TrainerState& state);

@@ -25,6 +25,11 @@ namespace trainer::drills {
 
 namespace {
 
+// The test label in the blink's colour: red, or the label's own.
+void drawTestLabelIn(HDC dc, display::DisplayState& d, BlinkColour colour) {
+    display::drawTestLabel(dc, d, colour == BlinkColour::Red ? display::Rgb{192, 0, 0} : d.colours.fixedAt(9));
+}
+
 class WindowAnswerScreen final : public AnswerScreen {
 public:
     explicit WindowAnswerScreen(TrainerState& state) : s_(state) {}
@@ -93,10 +98,10 @@ public:
 
 private:
     void speak(void (sound::NoteOutput::*comment)()) {
-        if (!s_.noteOutput || !g_program) return;
-        g_program->actions.closeMidiIn();
+        if (!s_.noteOutput || !s_.actions) return;
+        s_.actions->closeMidiIn();
         (s_.noteOutput->*comment)();
-        g_program->actions.openMidiIn();
+        s_.actions->openMidiIn();
     }
     TrainerState& s_;
 };
@@ -104,22 +109,23 @@ private:
 class ProgramTestScreen final : public TestScreen {
 public:
     explicit ProgramTestScreen(TrainerState& state) : s_(state) {}
-    void setTestMenus(bool) override { applyMenuState(mainWindow(s_), s_); }
+    void setTestMenus(bool) override {
+        if (s_.actions) s_.actions->refreshMenus();
+    }
     void setTestBlink(bool on) override {
         if (on) {
             SetTimer(mainWindow(s_), kTestBlinkTimer, 300, nullptr);
             return;
         }
         KillTimer(mainWindow(s_), kTestBlinkTimer);
-        drawOnWindow(s_, [](HDC dc, display::DisplayState& d) {
-            display::drawTestLabel(dc, d, d.colours.fixedAt(9));
-        });
+        const BlinkColour colour = testBlink(s_.drillSession->blink, BlinkEvent::Stop);
+        drawOnWindow(s_, [colour](HDC dc, display::DisplayState& d) { drawTestLabelIn(dc, d, colour); });
     }
     void redrawForDrill() override {
-        if (g_program) g_program->actions.redrawScreen();
+        if (s_.actions) s_.actions->redrawScreen();
     }
     void setArrowCursor() override {
-        if (g_program) g_program->actions.setArrowCursor();
+        if (s_.actions) s_.actions->setArrowCursor();
     }
     void showScorePanel() override { showScore(s_); }
 
@@ -143,7 +149,7 @@ bool mouseButtonHeld() { return GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RB
 
 // The score panel's top line: the current question's answer.
 void describeAnswer(const TrainerState& s, display::ScorePanelView& view) {
-    const DrillEngine& e = drillEngine();
+    const DrillEngine& e = drillEngine(s);
     const auto acc = accidentalsOf(s);
     switch (s.drillType) {
     case DrillType::Melody:
@@ -171,8 +177,6 @@ void describeAnswer(const TrainerState& s, display::ScorePanelView& view) {
     }
 }
 
-bool g_blinkRed = false;
-
 }  // namespace
 
 void startOrStopTest(TrainerState& state) {
@@ -186,12 +190,12 @@ void showScore(TrainerState& state) {
     if (!state.display) return;
     state.busy = 1;
     KillTimer(mainWindow(state), kTestBlinkTimer);
-    const AnswerState& answers = drillEngine().answers;
+    const AnswerState& answers = drillEngine(state).answers;
     display::ScorePanelView view;
     view.correct = answers.today.correct;
     view.wrong = answers.today.wrong;
     view.lastTestLevels = state.lastTestLevels;
-    if (!testRunning(drillEngine())) describeAnswer(state, view);
+    if (!testRunning(drillEngine(state))) describeAnswer(state, view);
     state.display->scorePanel = view;
     drawOnWindow(state, [&](HDC dc, display::DisplayState& d) { display::drawScorePanel(dc, d, view); });
 }
@@ -252,8 +256,8 @@ void chooseName(TrainerState& state, int item) {
     case DrillType::Melody:
         if (state.noteOutput) state.noteOutput->currentNote = static_cast<std::uint16_t>(internalFromMidi(item));
         break;
-    case DrillType::Intervals: chooseName(drillEngine(), item + 1); break;
-    case DrillType::Chords: chooseName(drillEngine(), item); break;
+    case DrillType::Intervals: chooseName(drillEngine(state), item + 1); break;
+    case DrillType::Chords: chooseName(drillEngine(state), item); break;
     case DrillType::Rhythm: break;
     }
 }
@@ -268,13 +272,11 @@ void rhythmUnitReleased(TrainerState& state) {
     withAnswerContext(state, [](AnswerContext& c) { return rhythmUnitReleased(c); });
 }
 
-std::uint32_t currentQuestion() { return answeringQuestion(drillEngine()); }
+std::uint32_t currentQuestion(const TrainerState& state) { return answeringQuestion(drillEngine(state)); }
 
 void blinkTestLabel(TrainerState& state) {
-    g_blinkRed = !g_blinkRed;
-    drawOnWindow(state, [](HDC dc, display::DisplayState& d) {
-        display::drawTestLabel(dc, d, g_blinkRed ? display::Rgb{192, 0, 0} : d.colours.fixedAt(9));
-    });
+    const BlinkColour colour = testBlink(state.drillSession->blink, BlinkEvent::Tick);
+    drawOnWindow(state, [colour](HDC dc, display::DisplayState& d) { drawTestLabelIn(dc, d, colour); });
 }
 
 bool judgeTappedRhythm(TrainerState& state, bool right) {

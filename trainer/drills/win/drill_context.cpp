@@ -41,7 +41,7 @@ void WindowScreen::notice(std::string_view text) {
 void WindowScreen::forgetAnswer() {
     if (!s_.display) return;
     auto& d = *s_.display;
-    d.melodyNameMask = drillEngine().melodyNameMask;
+    d.melodyNameMask = drillEngine(s_).melodyNameMask;
     d.enteredNames.clear();
     d.answeredPitches.clear();
     d.writtenUnits.clear();
@@ -54,7 +54,7 @@ void WindowScreen::forgetAnswer() {
 void WindowScreen::questionReady(DrillType drill) {
     if (s_.display) {
         // A question of another length than the one before: the boxes and their slots are drawn anew.
-        const AnswerSlots slots = answerSlots(drillEngine(), s_);
+        const AnswerSlots slots = answerSlots(drillEngine(s_), s_);
         const display::DisplayState::QuestionSlots now{drill, slots.names, slots.staff};
         if (s_.display->questionSlots != now) {
             s_.display->questionSlots = now;
@@ -70,7 +70,7 @@ void WindowScreen::questionReady(DrillType drill) {
     // The staff takes notes for this question from now on, beside the note the question gave.
     d.notation.notationAnswerOpen = true;
     d.givenPitches.clear();
-    const DrillEngine& e = drillEngine();
+    const DrillEngine& e = drillEngine(s_);
     const bool chordGiven = drill == DrillType::Chords && s_.chordArpeggio;
     if (drill == DrillType::Intervals && s_.intervalKind == IntervalKind::Melodic && e.melodic.valid)
         d.givenPitches.push_back(e.melodic.first);
@@ -90,9 +90,9 @@ void WindowScreen::showPrompt(const std::string& text, bool melodicKind) {
     drawOnWindow(s_, [&](HDC dc, display::DisplayState& d) { display::drawTitleLine(dc, d, text, melodicKind); });
 }
 
-void ProgramDevices::closeMicrophone() { if (g_program) g_program->actions.closeMicrophone(); }
+void ProgramDevices::closeMicrophone() { if (s_.actions) s_.actions->closeMicrophone(); }
 void ProgramDevices::openMicrophone() {
-    if (g_program && g_program->actions.openMicrophone()) g_program->actions.requeueMicBuffer();
+    if (s_.actions && s_.actions->openMicrophone()) s_.actions->requeueMicBuffer();
 }
 void ProgramDevices::killTapTimeout() {
     KillTimer(reinterpret_cast<HWND>(s_.window), kTapTimeoutTimer);

@@ -9,8 +9,10 @@
 #include "beatclock/win/winmm_ports.h"
 #include "common/win/gdi_guard.h"
 #include "trainer/display/display_state.h"
+#include "trainer/drills/drill_session.h"
 #include "trainer/drills/questions.h"
-#include "trainer/shell/win/trainer_program.h"
+#include "common/random_source.h"
+#include "trainer/model/shell_actions.h"
 
 namespace trainer::drills {
 
@@ -72,12 +74,12 @@ private:
 // Runs `run(DrillContext&)` with the program's ports; false when no program runs.
 template <class Run>
 bool withContext(TrainerState& state, Run run) {
-    if (!g_program) return false;
+    if (!state.actions || !state.random) return false;
     NoteOutputSound sound(state.noteOutput);
     WindowScreen screen(state);
     ProgramDevices devices(state);
     beatclock::win::WinmmTimerService timers(metronom, &state.beatBlock);
-    DrillContext context{state, drillEngine(), sound, screen, devices, timers, g_program->random};
+    DrillContext context{state, drillEngine(state), sound, screen, devices, timers, *state.random};
     return run(context);
 }
 

@@ -6,6 +6,7 @@
 // microphone in microphone_hooks.cpp.
 #include "trainer/drills/win/answer_entries.h"
 #include "trainer/drills/win/drill_context.h"
+#include "trainer/drills/drill_session.h"
 #include "trainer/drills/drill_tables.h"
 #include "trainer/drills/win/microphone_entries.h"
 #include "trainer/drills/win/drill_hooks.h"
@@ -13,13 +14,7 @@
 
 namespace trainer::drills {
 
-namespace {
-
-DrillEngine g_engine;
-
-}  // namespace
-
-DrillEngine& drillEngine() { return g_engine; }
+DrillEngine& drillEngine(const TrainerState& state) { return state.drillSession->engine; }
 
 void newQuestion(TrainerState& state) {
     withContext(state, [](DrillContext& c) { return newQuestion(c); });
@@ -31,8 +26,9 @@ void repeatQuestion(TrainerState& state) {
 // The melody's name selection starts again from the new level's scale, and the pipes' boxes the
 // redraw shows are that selection.
 void levelChanged(TrainerState& state) {
-    followMelodyNameSelection(g_engine, state);
-    if (state.display) state.display->melodyNameMask = g_engine.melodyNameMask;
+    DrillEngine& engine = drillEngine(state);
+    followMelodyNameSelection(engine, state);
+    if (state.display) state.display->melodyNameMask = engine.melodyNameMask;
 }
 
 void onTimer(TrainerState& state, UINT_PTR timerId) {

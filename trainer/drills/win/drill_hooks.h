@@ -7,6 +7,9 @@
 #include <windows.h>
 #include <mmsystem.h>
 
+#include <cstdint>
+#include <span>
+
 #include "trainer/model/trainer_state.h"
 
 namespace trainer::drills {
@@ -33,9 +36,11 @@ void onTimer(TrainerState& state, UINT_PTR timerId);
 // Beat-clock messages 1471 and 1472 (1473 is handled by the shell, then patternEnded is called).
 void onBeatClockNote(TrainerState& state, UINT message, WPARAM noteIndex);
 void patternEnded(TrainerState& state);           // redraw of the tap line
-// MIDI-in short messages and filled microphone buffers. onWaveData returns false when it did not
-// take the buffer (the shell then queues it again).
+// MIDI-in short messages and filled microphone buffers. onWaveData takes the samples of the buffer
+// in flight, handed back filled (empty for any other buffer: one returned by a reset or a close,
+// or a message from an earlier opening, which is dropped); it returns false when it did not take
+// the buffer (the shell then queues it again).
 void onMidiIn(TrainerState& state, DWORD shortMessage);
-bool onWaveData(TrainerState& state, HWAVEIN device, WAVEHDR* buffer);
+bool onWaveData(TrainerState& state, std::span<const std::uint8_t> samples);
 
 }  // namespace trainer::drills

@@ -72,7 +72,7 @@ void sungSyllables(TrainerState& s, std::span<const std::uint8_t> samples) {
 
 // The next buffer, unless a click waits: then it is held until the click has been handled.
 void queueNext(TrainerState& s) {
-    if (!g_program || !s.micOpen) return;
+    if (!s.actions || !s.micOpen) return;
     if (s.busy) {
         s.bufferHeld = true;
         return;
@@ -85,13 +85,13 @@ void queueNext(TrainerState& s) {
         SetTimer(mainWindow(s), kMicRequeueTimer, 1, nullptr);
         return;
     }
-    g_program->actions.requeueMicBuffer();
+    s.actions->requeueMicBuffer();
 }
 
 // The notes the sung note may be: the one expected next, or those of the question not found yet.
 std::optional<int> sungAnswer(const TrainerState& s) {
     const sound::SungNote sung{s.pitch.detectedNote, s.pitch.measuredPeriod};
-    const DrillEngine& e = drillEngine();
+    const DrillEngine& e = drillEngine(s);
     const AnswerProgress& q = e.answers.question;
     switch (s.drillType) {
     case DrillType::Melody:
@@ -148,11 +148,8 @@ void dragThreshold(TrainerState& s, int y) {
 
 }  // namespace
 
-bool onWaveData(TrainerState& s, HWAVEIN device, WAVEHDR* buffer) {
-    if (!g_program) return true;
-    // A buffer handed back by a reset or a close, or a message from an earlier opening, is
-    // dropped: only the buffer in flight, filled, is analysed and queued again.
-    const auto samples = g_program->microphone.takeFilled(device, buffer);
+bool onWaveData(TrainerState& s, std::span<const std::uint8_t> samples) {
+    if (!s.actions) return true;
     if (samples.empty() || !s.micOpen || !s.usesMicrophone()) return true;
     if (s.busy) {
         s.bufferHeld = true;
@@ -166,15 +163,15 @@ bool onWaveData(TrainerState& s, HWAVEIN device, WAVEHDR* buffer) {
 
 void evaluateSung(TrainerState& s) {
     // Nothing sung yet (or only silence since): there is no note to grade.
-    if (s.busy || !s.pitch.voiced || !g_program) return;
+    if (s.busy || !s.pitch.voiced || !s.actions) return;
     const std::optional<int> midi = sungAnswer(s);
     if (!midi) return;
     s.pitch.holdCount = 0;
     // The device is closed while the answer's comment plays, and opened again for the next note.
     const bool wasOpen = s.micOpen;
-    if (wasOpen) g_program->actions.closeMicrophone();
+    if (wasOpen) s.actions->closeMicrophone();
     answerPitch(s, *midi);
-    if (wasOpen && !s.micOpen && s.usesMicrophone()) g_program->actions.openMicrophone();
+    if (wasOpen && !s.micOpen && s.usesMicrophone()) s.actions->openMicrophone();
 }
 
 bool microphonePanelPress(TrainerState& s, int x, int y, bool right) {
@@ -250,7 +247,7 @@ void microphonePanelRelease(TrainerState& s, int x, int y, bool right) {
 
 void microphoneRequeueTimer(TrainerState& s) {
     KillTimer(mainWindow(s), kMicRequeueTimer);
-    if (s.bufferHeld && !s.busy && s.micOpen && g_program) g_program->actions.requeueMicBuffer();
+    if (s.bufferHeld && !s.busy && s.micOpen && s.actions) s.actions->requeueMicBuffer();
 }
 
 }  // namespace trainer::drills

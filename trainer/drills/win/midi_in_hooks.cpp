@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <mmsystem.h>
 
+#include "common/midi_message.h"
 #include "trainer/drills/win/answer_entries.h"
 #include "trainer/drills/win/drill_context.h"
 #include "trainer/drills/drill_tables.h"
@@ -47,7 +48,7 @@ void writeOnStaff(TrainerState& s, int key) {
 
 void echo(TrainerState& s, const sound::MidiAction& a) {
     if (!s.noteOutput) return;
-    if ((a.status & 0xF0) == 0x80) s.noteOutput->noteOff(a.status, a.data1, a.data2);
+    if (common::midi::kindOf(a.status) == common::midi::kNoteOff) s.noteOutput->noteOff(a.status, a.data1, a.data2);
     else s.noteOutput->noteOn(a.status, a.data1, a.data2);
 }
 

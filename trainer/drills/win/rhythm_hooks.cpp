@@ -12,7 +12,7 @@
 #include "trainer/drills/drill_tables.h"
 #include "trainer/drills/win/rhythm_entries.h"
 #include "trainer/drills/win/drill_hooks.h"
-#include "trainer/shell/shell_logic.h"
+#include "trainer/model/bar_beats.h"
 #include "trainer/sound/note_output.h"
 #include "trainer/sound/rhythm_taps.h"
 
@@ -66,9 +66,9 @@ void redrawPatternLine(TrainerState& s) {
     const sound::TapState& t = s.taps;
     drawTapLine(s, [&](HDC dc, display::DisplayState& d) {
         display::clearTapMarks(dc, d);
-        display::drawPatternMarkers(dc, d, drillEngine().rhythm.steps, t.patternLength, t.pixelsPerTick);
+        display::drawPatternMarkers(dc, d, drillEngine(s).rhythm.steps, t.patternLength, t.pixelsPerTick);
         if (s.config.rhythmRead || (s.config.rhythmRepeatSteadily && s.config.rhythmMuted))
-            display::drawReadBox(dc, d, s.beatBlock.beatsPerBar.load(), drillEngine().rhythm.units);
+            display::drawReadBox(dc, d, s.beatBlock.beatsPerBar.load(), drillEngine(s).rhythm.units);
     });
 }
 
@@ -95,14 +95,14 @@ void apply(TrainerState& s, const sound::ClockChange& c) {
     if (c.timerFailed) MessageBeep(MB_ICONEXCLAMATION);
 }
 
-std::uint32_t tickMs() { return 5000 / (drillEngine().tempo ? drillEngine().tempo : 100); }
+std::uint32_t tickMs(const TrainerState& s) { return 5000 / (drillEngine(s).tempo ? drillEngine(s).tempo : 100); }
 
 }  // namespace
 
 void rhythmQuestionAsked(TrainerState& s) {
-    const RhythmPattern& pattern = drillEngine().rhythm;
+    const RhythmPattern& pattern = drillEngine(s).rhythm;
     sound::prepareTaps(s.taps, pattern.steps, static_cast<std::uint16_t>(pattern.length));
-    s.taps.tickMs = tickMs();
+    s.taps.tickMs = tickMs(s);
     killTapTimeout(s);
     drawTapLine(s, [](HDC dc, display::DisplayState& d) { display::clearTapMarks(dc, d); });
     // A pattern that is only read is shown at once; a played one when it has ended.
@@ -179,19 +179,19 @@ void rhythmPanelEvent(TrainerState& s, const display::RhythmPanelEvent& event) {
     switch (event.kind) {
     case display::RhythmPanelEvent::Kind::None: break;
     case display::RhythmPanelEvent::Kind::Tempo:
-        drillEngine().tempo = static_cast<std::uint32_t>(event.value);
-        apply(s, sound::setTempo(s.taps, s.beatBlock, timers, drillEngine().tempo));
+        drillEngine(s).tempo = static_cast<std::uint32_t>(event.value);
+        apply(s, sound::setTempo(s.taps, s.beatBlock, timers, drillEngine(s).tempo));
         break;
     case display::RhythmPanelEvent::Kind::ClickVelocity:
         s.beatBlock.clickVelocity.store(static_cast<std::uint16_t>(event.value));
         if (event.released && s.beatBlock.metronomeOn.load())
-            apply(s, sound::setTempo(s.taps, s.beatBlock, timers, drillEngine().tempo));
+            apply(s, sound::setTempo(s.taps, s.beatBlock, timers, drillEngine(s).tempo));
         break;
     case display::RhythmPanelEvent::Kind::Metronome:
-        apply(s, sound::setMetronome(s.beatBlock, timers, event.value != 0, s.config.rhythmRead != 0, tickMs()));
+        apply(s, sound::setMetronome(s.beatBlock, timers, event.value != 0, s.config.rhythmRead != 0, tickMs(s)));
         break;
     case display::RhythmPanelEvent::Kind::Beats:
-        apply(s, sound::setBeatsPerBar(s.beatBlock, timers, chooseBeatsPerBar(s, event.value), tickMs()));
+        apply(s, sound::setBeatsPerBar(s.beatBlock, timers, chooseBeatsPerBar(s, event.value), tickMs(s)));
         // Random patterns follow the bar: a new one of the new length.
         if (!s.config.rhythmCustomPatterns && !s.config.rhythmOneCustomPattern) newQuestion(s);
         break;

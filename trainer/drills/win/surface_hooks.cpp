@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/midi_message.h"
 #include "trainer/drills/win/answer_entries.h"
 #include "trainer/drills/answer_slots.h"
 #include "trainer/drills/test_run.h"
@@ -44,7 +45,7 @@ int channelOf(const TrainerState& s) { return s.config.midiChannel & 0x0F; }
 
 // What the student tries sounds with the "My sound" instrument on the configured channel.
 void selectMySound(TrainerState& s) {
-    s.noteOutput->noteOn(programChange(channelOf(s)), dataByte(s.config.myProgram), 0);
+    s.noteOutput->noteOn(common::midi::programChangeStatus(channelOf(s)), dataByte(s.config.myProgram), 0);
 }
 
 class ProgramSounder final : public display::NoteSounder {
@@ -54,17 +55,16 @@ public:
         if (!s_.noteOutput) return;
         s_.noteOutput->currentNote = static_cast<std::uint16_t>(internalFromMidi(dataByte(midi)));
         selectMySound(s_);
-        s_.noteOutput->noteOn(noteOnStatus(channelOf(s_)), dataByte(midi), 127);
+        s_.noteOutput->noteOn(common::midi::noteOnStatus(channelOf(s_)), dataByte(midi), 127);
     }
     void stopNote(int midi) override {
-        if (s_.noteOutput) s_.noteOutput->noteOff(noteOffStatus(channelOf(s_)), dataByte(midi), 0);
+        if (s_.noteOutput) s_.noteOutput->noteOff(common::midi::noteOffStatus(channelOf(s_)), dataByte(midi), 0);
     }
 
 private:
     TrainerState& s_;
 };
 
-HeldPress g_held;
 
 std::size_t levelIndex(const TrainerState& s) {
     return s.currentLevel() < kLevelCount ? s.currentLevel() : kDefaultLevel;
@@ -81,7 +81,7 @@ display::SurfaceContext surfaceContext(const TrainerState& s) {
     c.notation.notesEntered = static_cast<int>(std::max(s.display->answeredPitches.size(),
                                                         s.drillType == DrillType::Chords ? s.display->givenPitches.size() : 0));
     c.notation.accidentals = c.accidentals;
-    c.notation.placeholderAfterErase = s.drillType != DrillType::Melody || answerSlots(drillEngine(), s).staff > 0;
+    c.notation.placeholderAfterErase = s.drillType != DrillType::Melody || answerSlots(drillEngine(s), s).staff > 0;
     c.introRunning = s.introPlaying;
     return c;
 }
@@ -94,7 +94,7 @@ std::uint32_t selectionOf(const TrainerState& s) {
 }
 
 void applySelection(TrainerState& s, const display::SelectionPress& press) {
-    if (!applyNameSelection(s, drillEngine(), press).redraw) return;
+    if (!applyNameSelection(s, drillEngine(s), press).redraw) return;
     common::win::ClientDC dc(mainWindow(s));
     const display::Painter p(dc.get(), s.display->colours);
     display::drawNameSelection(p, s.drillType, display::mainScreenView(s).area.names);
@@ -108,7 +108,7 @@ void drawNamePressed(TrainerState& s, int item, bool pressed) {
 
 // The note of a melody name, in the octave of the question.
 int noteOfName(const TrainerState& s, int item) {
-    return melodyNameNote(s.config.melodyKey[levelIndex(s)], item, expectedMelodyNote(drillEngine()));
+    return melodyNameNote(s.config.melodyKey[levelIndex(s)], item, expectedMelodyNote(drillEngine(s)));
 }
 
 void pressName(TrainerState& s, int x, int y, bool right) {
@@ -127,11 +127,11 @@ void pressName(TrainerState& s, int x, int y, bool right) {
         return;
     }
     drawNamePressed(s, *item, true);
-    holdName(g_held, *item);
+    holdName(s.drillSession->held, *item);
     chooseName(s, s.drillType == DrillType::Melody ? noteOfName(s, *item) : *item);
     if (!s.noteOutput) return;
     selectMySound(s);
-    const DrillEngine& engine = drillEngine();
+    const DrillEngine& engine = drillEngine(s);
     const IntervalQuestion& interval = engine.interval(s.intervalKind);
     NameExample example;
     example.drill = s.drillType;
@@ -149,15 +149,15 @@ void pressName(TrainerState& s, int x, int y, bool right) {
     example.chordShift = engine.chord.shift;
     example.arpeggio = s.chordArpeggio;
     NoteOutputSound sound(s.noteOutput);
-    holdExample(g_held, playNameExample(example, sound));
+    holdExample(s.drillSession->held, playNameExample(example, sound));
 }
 
 void releaseName(TrainerState& s) {
-    const NameRelease released = releaseHeldName(g_held);
+    const NameRelease released = releaseHeldName(s.drillSession->held);
     if (released.item) drawNamePressed(s, *released.item, false);
     if (s.noteOutput)
         for (int note : released.notesToStop)
-            s.noteOutput->noteOff(noteOffStatus(channelOf(s)), dataByte(note), 0);
+            s.noteOutput->noteOff(common::midi::noteOffStatus(channelOf(s)), dataByte(note), 0);
 }
 
 // ---- the rhythm writer ------------------------------------------------------------------------
@@ -169,14 +169,14 @@ bool customPatternSource(const TrainerState& s) {
 display::UnitMarks unitMarks(const TrainerState& s) {
     return static_cast<display::UnitMarks>(writerUnitMask(customPatternSource(s), static_cast<std::uint32_t>(
                                                               s.config.rhythmUnitMask[levelIndex(s)]),
-                                                          drillEngine().rhythm.units)) &
+                                                          drillEngine(s).rhythm.units)) &
            display::kAllUnits;
 }
 
 // A left press plays the unit: each of its 12 ticks a "My Drum" note or a release, one tick apart.
 void playUnit(TrainerState& s, int unit) {
     if (!s.noteOutput || unit < 0 || unit >= static_cast<int>(kRhythmUnits.size())) return;
-    const std::uint32_t tickMs = 5000 / (drillEngine().tempo ? drillEngine().tempo : 100);
+    const std::uint32_t tickMs = 5000 / (drillEngine(s).tempo ? drillEngine(s).tempo : 100);
     const auto note = dataByte(s.config.myDrumNote);
     for (char step : kRhythmUnits[static_cast<std::size_t>(unit)]) {
         if (step == 'l') s.noteOutput->noteOn(s.drumOnStatus, note, 120);
@@ -191,7 +191,7 @@ void pressRhythmWriter(TrainerState& s, int x, int y, bool right) {
         if (!display::unitMarked(marks, *unit)) return;
         if (right) {
             answerRhythmUnit(s, *unit);
-            holdRhythmUnit(g_held);
+            holdRhythmUnit(s.drillSession->held);
         } else {
             playUnit(s, *unit);
         }
@@ -200,9 +200,9 @@ void pressRhythmWriter(TrainerState& s, int x, int y, bool right) {
     // The marks of a custom pattern are the pattern's: there is no selection to edit.
     if (right || customPatternSource(s)) return;
     display::UnitMarks changed = marks;
-    if (auto box = display::rhythmUnitCheckBoxAt(x, y)) changed = display::toggleUnitMark(marks, *box, testRunning(drillEngine()));
-    else if (display::kRhythmAllButton.contains(x, y) && !testRunning(drillEngine())) changed = display::kAllUnits;
-    else if (display::kRhythmOneButton.contains(x, y) && !testRunning(drillEngine())) changed = display::kOnlyQuarter;
+    if (auto box = display::rhythmUnitCheckBoxAt(x, y)) changed = display::toggleUnitMark(marks, *box, testRunning(drillEngine(s)));
+    else if (display::kRhythmAllButton.contains(x, y) && !testRunning(drillEngine(s))) changed = display::kAllUnits;
+    else if (display::kRhythmOneButton.contains(x, y) && !testRunning(drillEngine(s))) changed = display::kOnlyQuarter;
     if (changed == marks) return;
     s.config.rhythmUnitMask[levelIndex(s)] = static_cast<std::uint32_t>(changed);
     s.display->unitMarks = changed;
@@ -256,7 +256,7 @@ void surfacePress(TrainerState& s, int x, int y, bool right) {
         return;
     }
     // A complete answer (or none asked) closes the staff: no note is placed beyond it.
-    if (mode == InputMode::Notation && !staffTakesNotes(drillEngine(), s)) s.display->notation.notationAnswerOpen = false;
+    if (mode == InputMode::Notation && !staffTakesNotes(drillEngine(s), s)) s.display->notation.notationAnswerOpen = false;
     ProgramSounder sounder(s);
     display::SurfaceResult result;
     {
@@ -269,7 +269,7 @@ void surfacePress(TrainerState& s, int x, int y, bool right) {
     if (mode == InputMode::Notation) {
         answerPitch(s, *result.submitPitch);
     } else {
-        holdAnswer(g_held, *result.submitPitch, currentQuestion());
+        holdAnswer(s.drillSession->held, *result.submitPitch, currentQuestion(s));
     }
 }
 
@@ -308,7 +308,7 @@ void surfaceRelease(TrainerState& s, int x, int y, bool right) {
     if (s.drillType == DrillType::Rhythm) {
         if (s.currentMode() != InputMode::Notation) {
             if (!right) rhythmPanelMouse(s, x, y, PanelMouse::Release);
-        } else if (releaseHeldRhythmUnit(g_held, right)) {
+        } else if (releaseHeldRhythmUnit(s.drillSession->held, right)) {
             rhythmUnitReleased(s);
         }
         return;
@@ -319,7 +319,7 @@ void surfaceRelease(TrainerState& s, int x, int y, bool right) {
         display::surfaceRelease(dc.get(), *s.display, surfaceContext(s), x, y,
                                 right ? MouseButton::Right : MouseButton::Left, sounder);
     }
-    if (const auto answer = releaseHeldAnswer(g_held, right)) answerPitch(s, answer->pitch, answer->question);
+    if (const auto answer = releaseHeldAnswer(s.drillSession->held, right)) answerPitch(s, answer->pitch, answer->question);
 }
 
 }  // namespace trainer::drills

@@ -14,7 +14,7 @@
 #include "trainer/settings/win/editor_surface.h"
 #include "trainer/model/trainer_files.h"
 #include "trainer/sound/note_output.h"
-#include "trainer/shell/help_topic.h"
+#include "trainer/model/help_topic.h"
 
 namespace trainer::settings {
 namespace {

@@ -1,6 +1,8 @@
 #include "trainer/settings/win/dialog_kit.h"
 
 #include "common/file_io.h"
+#include "common/midi_message.h"
+#include "common/note_names.h"
 #include "trainer/settings/name_lists.h"
 #include "trainer/sound/note_output.h"
 
@@ -28,7 +30,7 @@ std::vector<std::string> levelNames() {
 
 std::vector<std::string> randomAndNoteNames(const ConfigBlock& config) {
     std::vector<std::string> names{"Random"};
-    for (auto name : config.sharps ? kSharpNames : kFlatNames) names.emplace_back(name);
+    for (auto name : config.sharps ? common::kSharpNoteNames : common::kFlatNoteNames) names.emplace_back(name);
     return names;
 }
 
@@ -44,10 +46,10 @@ void soundTestNote(TrainerState& state, std::uint8_t channel, int program, std::
     if (!out) return;
     channel &= 15;
     if (program >= 0)
-        out->noteOn(static_cast<std::uint8_t>(0xC0 + channel), static_cast<std::uint8_t>(program & 127), 0);
-    out->noteOn(static_cast<std::uint8_t>(0x90 + channel), note, velocity);
+        out->noteOn(common::midi::programChangeStatus(channel), static_cast<std::uint8_t>(program & 127), 0);
+    out->noteOn(common::midi::noteOnStatus(channel), note, velocity);
     out->pause(milliseconds);
-    out->noteOff(static_cast<std::uint8_t>(0x80 + channel), note, 0);
+    out->noteOff(common::midi::noteOffStatus(channel), note, 0);
 }
 
 void repaintMainWindow(const TrainerState& state) {

@@ -11,7 +11,7 @@
 
 #include "common/win/dialog_binding.h"
 #include "common/win/list_fill.h"
-#include "trainer/shell/shell_logic.h"
+#include "trainer/model/shell_actions.h"
 #include "trainer/model/trainer_state.h"
 
 namespace trainer::settings {

@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include "common/win/gdi_guard.h"
+#include "common/note_names.h"
 #include "common/win/help_opener.h"
 #include "common/win/wide_text.h"
 #include "common/win/window_text.h"
@@ -14,7 +15,7 @@
 #include "trainer/settings/win/editor_surface.h"
 #include "trainer/model/trainer_files.h"
 #include "trainer/sound/note_output.h"
-#include "trainer/shell/help_topic.h"
+#include "trainer/model/help_topic.h"
 
 namespace trainer::settings {
 namespace {
@@ -90,7 +91,7 @@ private:
         common::win::Selection useFont(dc, font);
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, RGB(0, 0, 0));
-        const auto& names = t_.state.config.sharps ? kSharpNames : kFlatNames;
+        const auto& names = t_.state.config.sharps ? common::kSharpNoteNames : common::kFlatNoteNames;
         for (std::size_t k = 0; k < notes_.size(); ++k) {
             RECT at{22 + 14 * static_cast<int>(k), 87, 0, 0};
             MapDialogRect(d, &at);

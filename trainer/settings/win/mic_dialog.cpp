@@ -4,7 +4,6 @@
 // (microphone_settings.h), which also takes MIDI away or gives it back.
 #include "trainer/settings/microphone_settings.h"
 #include "trainer/settings/win/dialogs.h"
-#include "trainer/shell/win/microphone.h"
 
 namespace trainer::settings {
 namespace {
@@ -47,8 +46,9 @@ private:
         if (comboIndex(d, kCycles) >= 0) chosen.cycles = static_cast<std::uint16_t>(comboIndex(d, kCycles));
         if (comboIndex(d, kVoiceRange) >= 0) chosen.voiceRange = static_cast<std::uint16_t>(comboIndex(d, kVoiceRange));
         chosen.turnsOffMidi = isChecked(d, kMidiOff) != 0;
-        TrainerState& s = t_.state;
-        commitMicrophoneSettings(s, chosen, {[&s] { closeMic(s); }, [&s] { return openMic(s); }});
+        ShellActions& actions = t_.actions;
+        commitMicrophoneSettings(t_.state, chosen,
+                                 {[&actions] { actions.closeMicrophone(); }, [&actions] { return actions.openMicrophone(); }});
     }
 
     DialogTarget t_;

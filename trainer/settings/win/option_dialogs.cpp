@@ -3,32 +3,30 @@
 #include "trainer/settings/win/option_dialogs.h"
 
 #include "trainer/settings/win/dialogs.h"
-#include "trainer/shell/menu_ids.h"
 
 namespace trainer::settings {
 
-void runOptionDialog(HWND owner, TrainerState& state, int commandId, ShellActions& actions) {
+void runOptionDialog(HWND owner, TrainerState& state, OptionDialog dialog, ShellActions& actions) {
     DialogTarget target{state, actions};
     std::optional<DrillModeChoice> choice;
-    switch (commandId) {
-    case IDM_OPTIONS_GENERAL: runGeneralDialog(owner, target); break;
-    case IDM_OPTIONS_SOUND: runSoundDialog(owner, target); break;
-    case IDM_OPTIONS_MIDI: runMidiDialog(owner, target); break;
-    case IDM_OPTIONS_MICROPHONE: runMicrophoneDialog(owner, target); break;
-    case IDM_OPTIONS_MELODY: {
+    switch (dialog) {
+    case OptionDialog::General: runGeneralDialog(owner, target); break;
+    case OptionDialog::Sound: runSoundDialog(owner, target); break;
+    case OptionDialog::Midi: runMidiDialog(owner, target); break;
+    case OptionDialog::Microphone: runMicrophoneDialog(owner, target); break;
+    case OptionDialog::Melody: {
         const MelodyDialogOutcome outcome = runMelodyDialog(owner, target);
         choice = outcome.choice;
         if (outcome.openScaleEditor) runScaleEditor(owner, target);
         break;
     }
-    case IDM_OPTIONS_RHYTHM: choice = runRhythmDialog(owner, target); break;
-    case IDM_OPTIONS_INTERVALS: choice = runIntervalsDialog(owner, target); break;
-    case IDM_OPTIONS_CHORDS: choice = runChordsDialog(owner, target); break;
-    case IDM_CUSTOM_SCALES: runScaleEditor(owner, target); break;
-    case IDM_CUSTOM_MELODIES: runMelodyEditor(owner, target); break;
-    case IDM_CUSTOM_RHYTHMS: runRhythmEditor(owner, target); break;
-    case IDM_CUSTOM_CHORDS: runChordEditor(owner, target); break;
-    default: return;
+    case OptionDialog::Rhythm: choice = runRhythmDialog(owner, target); break;
+    case OptionDialog::Intervals: choice = runIntervalsDialog(owner, target); break;
+    case OptionDialog::Chords: choice = runChordsDialog(owner, target); break;
+    case OptionDialog::ScaleEditor: runScaleEditor(owner, target); break;
+    case OptionDialog::MelodyEditor: runMelodyEditor(owner, target); break;
+    case OptionDialog::RhythmEditor: runRhythmEditor(owner, target); break;
+    case OptionDialog::ChordEditor: runChordEditor(owner, target); break;
     }
     if (choice) applyDrillModeChoice(state, *choice, actions);
 }

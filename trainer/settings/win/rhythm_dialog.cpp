@@ -1,6 +1,7 @@
 // "Options - Rhythm": the task, per level the set of rhythm units questions may use (a private
 // copy, written on OK), the pattern source and the drum and metronome sounds with their Test
 // buttons. The metronome clicks stop while the dialog is open and go on after it.
+#include "common/midi_message.h"
 #include "trainer/settings/library_saves.h"
 #include "trainer/settings/name_lists.h"
 #include "trainer/settings/task_modes.h"
@@ -17,7 +18,7 @@ enum : int { kImitate = 345, kRepeat = 348, kMuted = 144, kLevel = 110, kFirstPi
              kDrumFixed = 142, kDrumRandom = 143, kComputerDrum = 111, kMyDrum = 1022, kFirstBeat = 105,
              kOtherBeat = 106, kTestComputer = 146, kTestFirst = 147, kTestOther = 148, kTestMine = 149 };
 constexpr int kUnits = 22;
-constexpr std::uint8_t kDrumChannel = 9;  // channel 10
+constexpr int kDrumChannel = common::midi::kPercussionChannel;
 // The computer drum's random picks when "Random" is chosen.
 constexpr std::uint8_t kRandomDrums[] = {35, 37, 38, 39, 40, 48, 50, 54, 60, 61, 64, 65};
 

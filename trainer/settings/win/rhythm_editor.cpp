@@ -1,6 +1,7 @@
 // "Custom Rhythm": patterns of up to seven rhythm units, entered by pressing the unit pictures,
 // named and stored with SAVE; OK writes patterns.auc, Cancel puts the library back as it was when
 // the editor opened. Play sounds the pattern on the computer drum, one unit a beat.
+#include "common/midi_message.h"
 #include "common/win/gdi_guard.h"
 #include "common/win/help_opener.h"
 #include "common/win/wide_text.h"
@@ -12,7 +13,7 @@
 #include "trainer/settings/win/unit_picture.h"
 #include "trainer/model/trainer_files.h"
 #include "trainer/sound/note_output.h"
-#include "trainer/shell/help_topic.h"
+#include "trainer/model/help_topic.h"
 
 namespace trainer::settings {
 namespace {
@@ -22,7 +23,7 @@ enum : int { kLevel = 120, kFirstPicture = 1000, kStrip = 967, kNames = 118, kPl
 constexpr int kUnits = 22;
 constexpr int kStripUnitWidth = 33, kStripUnitHeight = 30;
 constexpr std::uint32_t kBeatMs = 600;  // the editor plays at 100 beats a minute
-constexpr std::uint8_t kDrumChannel = 9;
+constexpr int kDrumChannel = common::midi::kPercussionChannel;
 
 class RhythmEditor {
 public:
@@ -116,9 +117,9 @@ private:
             if (!unit) continue;
             const auto slotMs = kBeatMs / static_cast<std::uint32_t>(unit->slots.size());
             for (char slot : unit->slots) {
-                if (slot == 'L') out->noteOn(static_cast<std::uint8_t>(0x90 + kDrumChannel), note, velocity);
+                if (slot == 'L') out->noteOn(common::midi::noteOnStatus(kDrumChannel), note, velocity);
                 out->pause(slotMs);
-                if (slot == 'L') out->noteOff(static_cast<std::uint8_t>(0x80 + kDrumChannel), note, 0);
+                if (slot == 'L') out->noteOff(common::midi::noteOffStatus(kDrumChannel), note, 0);
             }
         }
     }

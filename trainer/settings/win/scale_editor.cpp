@@ -2,6 +2,7 @@
 // Play Scale, and Save, which stores the scale (replace, rename or append) and closes. The scale
 // library is written at once as well as at the end of the program, so a saved scale is never lost.
 #include "trainer/settings/library_files.h"
+#include "common/note_names.h"
 #include "trainer/settings/library_saves.h"
 #include "trainer/settings/win/dialogs.h"
 #include "trainer/model/trainer_files.h"
@@ -60,7 +61,7 @@ private:
         common::win::Selection useFont(draw.hDC, font.get());
         SetBkMode(draw.hDC, TRANSPARENT);
         SetTextColor(draw.hDC, inScale(k) ? RGB(255, 255, 255) : RGB(0, 0, 0));
-        const std::wstring label(kSharpNames[static_cast<std::size_t>(k)].begin(), kSharpNames[static_cast<std::size_t>(k)].end());
+        const std::wstring label(common::kSharpNoteNames[static_cast<std::size_t>(k)].begin(), common::kSharpNoteNames[static_cast<std::size_t>(k)].end());
         DrawTextW(draw.hDC, label.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         return TRUE;
     }

@@ -11,6 +11,7 @@
 #include <new>
 
 #include "common/win/wide_text.h"
+#include "common/win/window_binding.h"
 #include "trainer/display/win/display_hooks.h"
 #include "trainer/shell/menu_ids.h"
 #include "trainer/shell/win/trainer_program.h"
@@ -26,6 +27,9 @@ TrainerProgram::TrainerProgram(std::uint32_t seed, std::filesystem::path folder)
       codec(ansiPathCodec()) {
     state.folder = std::move(folder);
     state.noteOutput = &noteOutput;
+    state.actions = &actions;
+    state.random = &random;
+    state.drillSession = &drillSession;
     for (std::size_t i = 0; i < speakerFrequencies.size(); ++i)
         speakerFrequencies[i] = static_cast<float>(sound::kSpeakerFrequencies[i]);
     state.beatBlock.speakerFrequencies.store(speakerFrequencies.data());
@@ -49,12 +53,12 @@ bool initialise(TrainerProgram& p) {
     }
     for (const std::string& notice : report.notices)
         MessageBoxW(nullptr, common::win::widenUtf8(notice).c_str(), L"Aurelon", MB_OK | MB_ICONINFORMATION);
+    p.noteOutput.level = s.currentLevel();  // the sounds follow the levels the configuration set
     const bool noMidiDevice = p.noteOutput.startUp();
     if (auto notice = loadScaleLibrary(s))
         MessageBoxW(nullptr, common::win::widenUtf8(*notice).c_str(), L"Aurelon", MB_OK | MB_ICONINFORMATION);
     if (noMidiDevice) p.noteOutput.noDeviceNotice();
     p.noteOutput.midiInEnabled = midiInGetNumDevs() > 0 ? 1 : 0;
-    p.noteOutput.level = s.currentLevel();
     s.display = new display::DisplayState{};
     s.display->loadPalette(s.tables.palette);
     return true;
@@ -80,15 +84,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, PWSTR, int show) {
     TrainerProgram* program = nullptr;
     try {
         program = new TrainerProgram(seed, folder);
-        g_program = program;
         if (!initialise(*program)) {
-            g_program = nullptr;
             release(program);
             return 0;
         }
     } catch (const std::bad_alloc&) {
         MessageBoxW(nullptr, L"Not enough memory!", L"Aurelon", MB_OK | MB_ICONERROR);
-        g_program = nullptr;
         if (program) release(program);
         return 0;
     }
@@ -97,13 +98,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, PWSTR, int show) {
     if (!previous) {
         WNDCLASSW wc{};
         wc.style = CS_HREDRAW | CS_VREDRAW;
-        wc.lpfnWndProc = mainWindowProc;
+        wc.lpfnWndProc = common::win::boundWindowProc<TrainerProgram>;
         wc.hInstance = instance;
         wc.hIcon = LoadIconW(instance, L"ICON_1");
         wc.lpszMenuName = L"MENU_1";
         wc.lpszClassName = kProductTitle;
         if (!RegisterClassW(&wc)) {
-            g_program = nullptr;
             release(program);
             return 0;
         }
@@ -118,9 +118,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, PWSTR, int show) {
     const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
     HWND window = CreateWindowExW(0, kProductTitle, kProductTitle, style, x, y, width, height, nullptr, nullptr,
-                                  instance, nullptr);
+                                  instance, program);
     if (!window) {
-        g_program = nullptr;
         release(program);
         return 0;
     }
@@ -139,7 +138,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, PWSTR, int show) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    g_program = nullptr;
     release(program);
     return static_cast<int>(msg.wParam);
 }

@@ -43,6 +43,7 @@ void runOpenConfiguration(TrainerProgram& p) {
     if (GetOpenFileNameW(&ofn)) {
         std::filesystem::path chosen(file);
         LoadResult result = loadConfiguration(p.state, chosen, p.codec);
+        p.noteOutput.level = p.state.currentLevel();  // the sounds follow the levels it set
         switch (result.status) {
         case LoadStatus::Loaded:
             p.state.lastChosenConfig = chosen;

@@ -11,10 +11,9 @@
 #include "trainer/settings/win/option_dialogs.h"
 #include "trainer/display/win/display_hooks.h"
 #include "trainer/drills/win/drill_hooks.h"
-#include "trainer/shell/help_topic.h"
+#include "trainer/model/help_topic.h"
 #include "trainer/shell/menu_ids.h"
 #include "trainer/shell/menu_model.h"
-#include "trainer/shell/win/microphone.h"
 #include "trainer/shell/win/trainer_program.h"
 
 #include "trainer/display/display_state.h"
@@ -24,7 +23,6 @@
 
 namespace trainer {
 
-TrainerProgram* g_program = nullptr;
 
 // ---- actions ----------------------------------------------------------------------------------
 
@@ -85,14 +83,6 @@ void ProgramActions::requeueMicBuffer() {
     p_.state.bufferHeld = false;
 }
 
-bool openMic(TrainerState&) { return g_program && g_program->actions.openMicrophone(); }
-void closeMic(TrainerState&) {
-    if (g_program) g_program->actions.closeMicrophone();
-}
-void requeueBuffer(TrainerState&) {
-    if (g_program) g_program->actions.requeueMicBuffer();
-}
-
 void ProgramActions::closeMidiIn() {
     p_.midiIn.close();
     p_.state.midiInHandle = 0;
@@ -126,6 +116,7 @@ void ProgramActions::redrawLevels() {
 }
 
 void ProgramActions::setArrowCursor() { SetCursor(LoadCursorW(nullptr, IDC_ARROW)); }
+void ProgramActions::refreshMenus() { applyMenuState(p_.window(), p_.state); }
 
 void ProgramActions::information(std::string_view caption, std::string_view text) {
     MessageBoxW(p_.window(), common::win::widenUtf8(text).c_str(), common::win::widenUtf8(caption).c_str(),
@@ -301,30 +292,20 @@ void command(TrainerProgram& p, int id) {
         switchInputMode(s, mode, p.actions);
         return;
     }
-    switch (id) {
-    case IDM_OPEN_CONFIGURATION: runOpenConfiguration(p); break;
-    case IDM_SAVE_CONFIGURATION: runSaveDialog(p); break;
-    case IDM_EXIT: closeConfirmation(p); break;
-    case IDM_OPTIONS_GENERAL:
-    case IDM_OPTIONS_SOUND:
-    case IDM_OPTIONS_MIDI:
-    case IDM_OPTIONS_MICROPHONE:
-    case IDM_OPTIONS_MELODY:
-    case IDM_OPTIONS_RHYTHM:
-    case IDM_OPTIONS_INTERVALS:
-    case IDM_OPTIONS_CHORDS:
-    case IDM_CUSTOM_SCALES:
-    case IDM_CUSTOM_MELODIES:
-    case IDM_CUSTOM_RHYTHMS:
-    case IDM_CUSTOM_CHORDS:
-        settings::runOptionDialog(p.window(), s, id, p.actions);
+    if (auto dialog = optionDialogForCommand(id)) {
+        settings::runOptionDialog(p.window(), s, *dialog, p.actions);
         if (s.drillSettingsChanged) {
             s.drillSettingsChanged = false;
             p.actions.redrawScreen();
             drills::newQuestion(s);
         }
         applyMenuState(p.window(), s);
-        break;
+        return;
+    }
+    switch (id) {
+    case IDM_OPEN_CONFIGURATION: runOpenConfiguration(p); break;
+    case IDM_SAVE_CONFIGURATION: runSaveDialog(p); break;
+    case IDM_EXIT: closeConfirmation(p); break;
     case IDM_HELP:
         if (s.busy) break;
         common::win::openHelp(p.window(), kHelpFile, helpMenuKeyword(s));
@@ -340,9 +321,10 @@ void command(TrainerProgram& p, int id) {
 
 }  // namespace
 
-LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    TrainerProgram* p = g_program;
-    if (!p || !p->state.window) return DefWindowProcW(window, message, wParam, lParam);
+LRESULT TrainerProgram::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    TrainerProgram* p = this;
+    // Until CreateWindowEx has returned and the handle is kept, the window is left to the system.
+    if (!p->state.window) return DefWindowProcW(window, message, wParam, lParam);
     TrainerState& s = p->state;
     switch (message) {
     case WM_PAINT: paint(*p); return 0;
@@ -379,7 +361,10 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         auto* buffer = reinterpret_cast<WAVEHDR*>(lParam);
         auto device = reinterpret_cast<HWAVEIN>(wParam);
         // Until the detectors take a buffer, it goes straight back into the queue.
-        if (!drills::onWaveData(s, device, buffer) && s.micOpen && !s.busy) p->actions.requeueMicBuffer();
+        // A buffer handed back by a reset or a close, or a message from an earlier opening, is
+        // dropped: only the buffer in flight, filled, is analysed and queued again.
+        const auto samples = p->microphone.takeFilled(device, buffer);
+        if (!drills::onWaveData(s, samples) && s.micOpen && !s.busy) p->actions.requeueMicBuffer();
         else if (s.busy) s.bufferHeld = true;
         return 0;
     }

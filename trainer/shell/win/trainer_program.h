@@ -9,11 +9,14 @@
 #include <memory>
 
 #include "common/random_source.h"
+#include "trainer/drills/drill_session.h"
 #include "trainer/shell/shell_logic.h"
 #include "trainer/model/trainer_files.h"
 #include "trainer/model/trainer_state.h"
 #include "trainer/sound/win/input_devices.h"
+#include "trainer/sound/midi_input.h"
 #include "trainer/sound/note_output.h"
+#include "trainer/sound/onset_detector.h"
 #include "trainer/sound/win/sound_devices.h"
 
 #include "beatclock/win/metronom_callback.h"
@@ -59,6 +62,7 @@ public:
     void redrawScreen() override;
     void redrawLevels() override;
     void setArrowCursor() override;
+    void refreshMenus() override;
     void information(std::string_view caption, std::string_view text) override;
     void newQuestion() override;
     void repeatQuestion() override;
@@ -94,25 +98,23 @@ struct TrainerProgram {
     // The drill beat clock's timers: AUDLL's `metronom` with the BeatBlock as user data (the
     // rhythm player arms them; Escape and shut-down kill them).
     beatclock::win::WinmmTimerService beatTimers{metronom, &state.beatBlock};
+    drills::DrillSession drillSession;  // the drill hooks' engine, held press and blink
     int pressedButton = -1;  // the left-column button held down (display::LeftButton), -1 none
 
     void killBeatTimer(std::uint16_t timerId) {
         beatTimers.kill(timerId);
     }
     HWND window() const { return reinterpret_cast<HWND>(state.window); }
+    // The main window's messages (bound to the window by common::win::boundWindowProc).
+    LRESULT onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // The buffer size the current drill records with: the detector chooses between 1024 and 2048.
     std::size_t micBufferBytes() const {
         return state.drillType == DrillType::Rhythm ? sound::kOnsetBlock : state.pitch.blockSamples;
     }
 };
 
-// The process-wide pointer to the running trainer (set from start to shut-down).
-extern TrainerProgram* g_program;
-
 // Paths of au31.cfg as bytes of the system's ANSI code page.
 PathTextCodec ansiPathCodec();
-
-LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Menu state for the current drill and mode (the Input menu's items, checks, greyed items).
 void applyMenuState(HWND window, const TrainerState& state);

@@ -1,4 +1,4 @@
-#include "trainer/shell/help_topic.h"
+#include "trainer/model/help_topic.h"
 
 namespace trainer {
 
