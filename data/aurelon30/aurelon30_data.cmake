@@ -1,7 +1,6 @@
 # The ear trainer's shipped data, made at build time by the generators of this folder:
 # analysis tables and palette, libraries, default configuration, name lists, voice comments and
-# the help page with its picture. Included from trainer/shell (and from this folder's CMakeLists.txt, should the
-# data folder add its subfolders); the guard makes the rules exist once.
+# the help page with its picture. Included from trainer/shell; the guard makes the rules exist once.
 include_guard(GLOBAL)
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

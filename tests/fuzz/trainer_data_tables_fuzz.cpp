@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 0; i < 256; ++i) fuzz::require(tables.paletteColour(i) <= 0xFFFFFFu, "colours are RGB");
         return 0;
     }
-    if (trainer::sound::damagedTransformTable(tables)) return 0;
+    if (trainer::damagedTransformTable(tables)) return 0;
     // Only the index tables can pass the check with other values than the true ones (any
     // permutation does); the transform must then still stay inside its arrays.
     trainer::sound::PitchState state;

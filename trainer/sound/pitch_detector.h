@@ -51,13 +51,10 @@ struct PitchResult {
 std::optional<int> waveformY(double value, std::size_t blockSamples);
 
 // Analyses one filled buffer. Its length is the block size (1024 or 2048); any other length is not
-// analysed. Tables that do not fit the transform (see damagedTransformTable) are never indexed out
+// analysed. Tables that do not fit the transform (see trainer::damagedTransformTable in data_tables.h) are never indexed out
 // of range: such a buffer reads as silence.
 PitchResult detectPitch(PitchState& state, const DataTables& tables, const PitchSettings& settings,
                         std::span<const std::uint8_t> samples);
-
-// The tables' own check (data_tables.h), named here too for the detector's callers.
-using trainer::damagedTransformTable;
 
 // The note a key of the microphone panel's seven-key keyboard stands for (key 0..11 from C), an
 // octave shifted by the voice range (0 Soprano .. 5 Bass, as the configuration numbers them).
