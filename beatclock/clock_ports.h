@@ -19,8 +19,7 @@ public:
     // Sounds the PC speaker; blocks the calling (timer) thread for durationMs.
     virtual void beep(std::uint32_t frequencyHz, std::uint32_t durationMs) = 0;
     // Posts (never sends) a message to a window; failures are ignored.
-    virtual void post(std::uintptr_t window, std::uint32_t message, std::uintptr_t wParam,
-                      std::intptr_t lParam) = 0;
+    virtual void post(std::uintptr_t window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) = 0;
     virtual void killTimer(std::uint32_t timerId) = 0;
     // Arms a one-shot timer on the same callback with the same record; 0 when it failed.
     virtual std::uint32_t startOneShot(std::uint32_t delayMs) = 0;
@@ -46,9 +45,7 @@ protected:
 
 // The records keep only the low 16 bits of a timer identifier, with 0 meaning "no timer".
 // (Wine hands out 16-bit identifiers and never 0; a 32-bit one with zero low bits is re-armed.)
-inline std::uint16_t storedTimerId(std::uint32_t timerId) {
-    return static_cast<std::uint16_t>(timerId & 0xFFFFu);
-}
+inline std::uint16_t storedTimerId(std::uint32_t timerId) { return static_cast<std::uint16_t>(timerId & 0xFFFFu); }
 
 // Arms a timer through arm() and, should its identifier read as 0 once cut to 16 bits, kills it
 // and arms once more, so a running clock is never recorded as "no timer".

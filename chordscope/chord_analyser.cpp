@@ -14,8 +14,17 @@ struct RootRule {
 
 // Priority order: each interval is followed by its inversion.
 constexpr std::array<RootRule, 11> kRootTable{{
-    {7, false}, {5, true}, {4, false}, {9, true}, {3, false}, {8, true},
-    {6, false}, {2, true}, {10, false}, {1, true}, {11, false},
+    {7, false},
+    {5, true},
+    {4, false},
+    {9, true},
+    {3, false},
+    {8, true},
+    {6, false},
+    {2, true},
+    {10, false},
+    {1, true},
+    {11, false},
 }};
 constexpr int kNoPriority = static_cast<int>(kRootTable.size());
 
@@ -27,9 +36,7 @@ int playedCount(const ChordPitches& pitches) {
     return static_cast<int>(std::count_if(pitches.begin(), pitches.end(), isPlayed));
 }
 
-int pitchClassOf(long long difference) {
-    return static_cast<int>(((difference % 12) + 12) % 12);
-}
+int pitchClassOf(long long difference) { return static_cast<int>(((difference % 12) + 12) % 12); }
 
 ChordRoot findRoot(const ChordPitches& pitches) {
     ChordRoot best;

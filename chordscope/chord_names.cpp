@@ -7,12 +7,11 @@ namespace chordscope {
 namespace {
 
 constexpr std::array<std::string_view, 12> kIntervalNames{
-    "",            "Minor second",   "Major second",     "Minor third",
-    "Major third", "Perfect fourth", "Augmented fourth", "Fifth",
-    "Minor sixth", "Major sixth",    "Minor seventh",    "Major seventh"};
+    "",      "Minor second", "Major second", "Minor third",   "Major third",  "Perfect fourth", "Augmented fourth",
+    "Fifth", "Minor sixth",  "Major sixth",  "Minor seventh", "Major seventh"};
 
-constexpr std::array<std::string_view, 14> kToneNames{
-    "", "9-", "9", "minor,", "Major,", "4", "4+", "5", "6m", "6", "7", "7M", "", "9+"};
+constexpr std::array<std::string_view, 14> kToneNames{"",  "9-", "9", "minor,", "Major,", "4", "4+",
+                                                      "5", "6m", "6", "7",      "7M",     "",  "9+"};
 
 }  // namespace
 

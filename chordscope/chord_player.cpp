@@ -6,8 +6,8 @@
 namespace chordscope {
 
 unsigned SpeakerSink::frequencyOf(std::uint32_t key) {
-    static constexpr std::array<double, 12> kHz{523.2511, 554.3653, 587.3295, 622.254,  659.2551, 698.4565,
-                                                739.9888, 783.9909, 830.6094, 880.0,    932.3275, 987.7666};
+    static constexpr std::array<double, 12> kHz{523.2511, 554.3653, 587.3295, 622.254, 659.2551, 698.4565,
+                                                739.9888, 783.9909, 830.6094, 880.0,   932.3275, 987.7666};
     return static_cast<unsigned>(kHz[static_cast<std::size_t>(pitchClassOf(static_cast<long long>(key) - 24))]);
 }
 

@@ -25,9 +25,7 @@ int positionLeft(int position) {
     return x;
 }
 
-int positionRight(int position) {
-    return position <= 0 ? nutX() : positionLeft(position) + fretWidth(position);
-}
+int positionRight(int position) { return position <= 0 ? nutX() : positionLeft(position) + fretWidth(position); }
 
 int rowY(int string) { return kFirstRowY + (kStringCount - 1 - string) * kRowSpacing; }
 
@@ -35,9 +33,7 @@ Point markCentre(FretPosition p) {
     return {(positionLeft(p.position) + positionRight(p.position)) / 2, rowY(p.string)};
 }
 
-bool isOverBoard(int x, int y) {
-    return x >= kLeft && x < kLeft + kWidth && y >= kTop && y < kTop + kHeight;
-}
+bool isOverBoard(int x, int y) { return x >= kLeft && x < kLeft + kWidth && y >= kTop && y < kTop + kHeight; }
 
 std::optional<FretPosition> hitTest(int x, int y) {
     if (!isOverBoard(x, y)) return std::nullopt;
@@ -53,8 +49,7 @@ std::optional<FretPosition> hitTest(int x, int y) {
 }  // namespace geometry
 
 void Fretboard::setTuning(const Tuning& tuning) {
-    for (int s = 0; s < kStringCount; ++s)
-        open_[s] = isTuningInRange(s, tuning[s]) ? tuning[s] : kStandardTuning[s];
+    for (int s = 0; s < kStringCount; ++s) open_[s] = isTuningInRange(s, tuning[s]) ? tuning[s] : kStandardTuning[s];
     clear();
 }
 
@@ -110,7 +105,8 @@ bool Fretboard::transpose(int step) {
         moved[s] = static_cast<std::uint32_t>(static_cast<int>(chord_[s]) + step);
     }
     chord_ = moved;
-    if (isPlayed(root_) && !(step < 0 && root_ == 0)) root_ = static_cast<std::uint32_t>(static_cast<int>(root_) + step);
+    if (isPlayed(root_) && !(step < 0 && root_ == 0))
+        root_ = static_cast<std::uint32_t>(static_cast<int>(root_) + step);
     return true;
 }
 

@@ -12,7 +12,7 @@ namespace chordscope {
 
 inline constexpr int kPositionCount = 15;  // 0 = open string, 1..14 = frets
 inline constexpr int kMaxPosition = kPositionCount - 1;
-inline constexpr int kTuningRange = 12;    // each string retunes to its standard pitch +- 12
+inline constexpr int kTuningRange = 12;  // each string retunes to its standard pitch +- 12
 
 using Tuning = std::array<std::uint16_t, kStringCount>;
 inline constexpr Tuning kStandardTuning{16, 21, 26, 31, 35, 40};  // E2 A2 D3 G3 B3 E4

@@ -9,7 +9,7 @@ inline constexpr int kProgramCount = 128;
 inline constexpr int kProgramFamilyCount = 16;
 inline constexpr int kProgramsPerFamily = 8;
 
-std::string_view programName(int program);  // 0..127, "" outside
+std::string_view programName(int program);       // 0..127, "" outside
 std::string_view programFamilyName(int family);  // 0..15: "Piano" .. "Sound Effects"
 
 }  // namespace chordscope

@@ -7,8 +7,8 @@ namespace chordscope {
 namespace {
 
 // A u32 field if present and at most maxValue, otherwise the default (noting the repair).
-std::uint32_t readChoice(common::ByteReader& in, std::size_t offset, std::uint32_t maxValue,
-                         std::uint32_t fallback, bool& repaired) {
+std::uint32_t readChoice(common::ByteReader& in, std::size_t offset, std::uint32_t maxValue, std::uint32_t fallback,
+                         bool& repaired) {
     if (!in.has(offset, 4)) {
         repaired = true;
         return fallback;

@@ -161,8 +161,7 @@ void AlarmEngine::stopSounding(LocalSeconds now) {
 void AlarmEngine::snooze(LocalSeconds now) {
     snoozed_ = true;
     stopSounding(now);
-    armed_ = timerActive_ ? armedFromNow(now, settings_.timerHours, 0)
-                          : armedFromNow(now, 0, settings_.snoozeMinutes);
+    armed_ = timerActive_ ? armedFromNow(now, settings_.timerHours, 0) : armedFromNow(now, 0, settings_.snoozeMinutes);
     ringing_ = false;
     snoozeVisible_ = false;
 }

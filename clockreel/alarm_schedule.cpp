@@ -42,8 +42,8 @@ LocalSeconds noteInstant(const AlarmNote& note, LocalSeconds now) {
     return toLocalSeconds(c.year, month, note.day, note.hour, note.minute, 0);
 }
 
-StartChoice chooseArmedAlarm(const AlarmSettings& settings, LocalSeconds now, StartMode mode,
-                             bool noteFileExists, const std::optional<AlarmNote>& note) {
+StartChoice chooseArmedAlarm(const AlarmSettings& settings, LocalSeconds now, StartMode mode, bool noteFileExists,
+                             const std::optional<AlarmNote>& note) {
     StartChoice choice;
     const LocalSeconds next = nextScheduledAlarm(settings, now);
     const CivilTime nextCivil = toCivil(next);

@@ -33,14 +33,14 @@ LocalSeconds noteInstant(const AlarmNote& note, LocalSeconds now);
 
 struct StartChoice {
     ArmedAlarm armed;
-    bool quit = false;                    // "trayalarm" with the alarm off
+    bool quit = false;                     // "trayalarm" with the alarm off
     std::optional<AlarmNote> noteToWrite;  // written over nextalarm.txt's first six characters
 };
 
 // The start-up choice. noteFileExists tells whether nextalarm.txt exists, note what it holds.
 // A note wins over the schedule only when it lies between now and the next scheduled alarm.
-StartChoice chooseArmedAlarm(const AlarmSettings& settings, LocalSeconds now, StartMode mode,
-                             bool noteFileExists, const std::optional<AlarmNote>& note);
+StartChoice chooseArmedAlarm(const AlarmSettings& settings, LocalSeconds now, StartMode mode, bool noteFileExists,
+                             const std::optional<AlarmNote>& note);
 
 // now's time of day plus hours and minutes, wrapped into a day (23:55:20 + 10 min = 00:05:20).
 ArmedAlarm armedFromNow(LocalSeconds now, int hours, int minutes);

@@ -27,8 +27,8 @@ LocalSeconds toLocalSeconds(int year, int month, int day, int hour, int minute, 
     const std::int64_t y = year + floorDiv(monthIndex, 12);
     const int m = static_cast<int>(monthIndex - floorDiv(monthIndex, 12) * 12) + 1;
     const std::int64_t days = daysFromCivil(y, m, 1) + (day - 1);
-    return days * kSecondsPerDay + static_cast<std::int64_t>(hour) * 3600 +
-           static_cast<std::int64_t>(minute) * 60 + second;
+    return days * kSecondsPerDay + static_cast<std::int64_t>(hour) * 3600 + static_cast<std::int64_t>(minute) * 60 +
+           second;
 }
 
 CivilTime toCivil(LocalSeconds t) {
@@ -53,8 +53,6 @@ CivilTime toCivil(LocalSeconds t) {
 
 int weekdayIndex(const CivilTime& civil) { return civil.weekday == 0 ? 6 : civil.weekday - 1; }
 
-int secondOfDay(LocalSeconds t) {
-    return static_cast<int>(t - floorDiv(t, kSecondsPerDay) * kSecondsPerDay);
-}
+int secondOfDay(LocalSeconds t) { return static_cast<int>(t - floorDiv(t, kSecondsPerDay) * kSecondsPerDay); }
 
 }  // namespace clockreel

@@ -14,7 +14,8 @@ std::string upperExtension(std::string_view path) {
     const auto dot = path.find_last_of('.');
     if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
     std::string ext(path.substr(dot + 1));
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return ext;
 }
 
@@ -26,7 +27,8 @@ bool isVideoFile(std::string_view path) {
     return std::find(kVideo.begin(), kVideo.end(), ext) != kVideo.end();
 }
 
-std::optional<std::string> findMediaFile(const std::string& path, const std::function<bool(const std::string&)>& exists) {
+std::optional<std::string> findMediaFile(const std::string& path,
+                                         const std::function<bool(const std::string&)>& exists) {
     if (path.empty()) return std::nullopt;
     if (exists(path)) return path;
     const auto slash = path.find_last_of("\\/");

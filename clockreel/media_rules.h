@@ -16,7 +16,8 @@ bool isVideoFile(std::string_view path);
 // The file to play for an alarm path: the path itself when it exists, else the first existing
 // sibling with the same name and one of the extensions .MPG .MPEG .AVI .MOV .MP3 .MID .WAV .WMA;
 // nothing when none exists.
-std::optional<std::string> findMediaFile(const std::string& path, const std::function<bool(const std::string&)>& exists);
+std::optional<std::string> findMediaFile(const std::string& path,
+                                         const std::function<bool(const std::string&)>& exists);
 
 // The events read from the graph at one notification.
 struct GraphEventSummary {
@@ -28,17 +29,17 @@ struct GraphEventSummary {
 
 struct PlayerState {
     bool isVideo = false;
-    bool fullScreen = false;        // the renderer is in full-screen mode
+    bool fullScreen = false;           // the renderer is in full-screen mode
     bool settingsTestRunning = false;  // the settings dialog's media test is what plays
 };
 
 // What the clock does, in this order.
 struct GraphReaction {
     bool leaveFullScreen = false;
-    bool stop = false;              // release the graph
-    bool reenterFullScreen = false; // messages back to the video screen and full screen on again
-    bool stopSettingsTest = false;  // the test in the settings dialog has ended
-    bool restartAlarm = false;      // the file played to its end: it plays again as the alarm
+    bool stop = false;               // release the graph
+    bool reenterFullScreen = false;  // messages back to the video screen and full screen on again
+    bool stopSettingsTest = false;   // the test in the settings dialog has ended
+    bool restartAlarm = false;       // the file played to its end: it plays again as the alarm
     bool redraw = false;
 };
 

@@ -11,7 +11,8 @@ std::array<PixelRect, 8> layoutCells(int clientWidth, int clientHeight) {
 
 std::array<char, 8> timeGlyphs(int hour, int minute, int second) {
     const auto digit = [](int v) { return static_cast<char>('0' + v % 10); };
-    return {digit(hour / 10), digit(hour), ':', digit(minute / 10), digit(minute), ':', digit(second / 10), digit(second)};
+    return {digit(hour / 10),   digit(hour),  ':', digit(minute / 10), digit(minute), ':',
+            digit(second / 10), digit(second)};
 }
 
 void RollingDigits::start(int clientWidth, int clientHeight, int hour, int minute, int second) {

@@ -12,7 +12,7 @@
 namespace clockreel {
 
 struct StoredValue {
-    std::uint32_t type = 0;           // the store's own type code (REG_SZ and so on)
+    std::uint32_t type = 0;  // the store's own type code (REG_SZ and so on)
     std::vector<std::uint8_t> data;
 };
 

@@ -20,7 +20,7 @@ struct ClockArrangement {
     bool settingsAndTimerVisible = true;
     bool stopAlarmVisible = true;
     PixelRect stopAlarm;
-    bool videoStopVisible = false;   // the "Stop" button that ends the settings dialog's test
+    bool videoStopVisible = false;  // the "Stop" button that ends the settings dialog's test
     bool fullScreenButtonVisible = false;
     PixelRect timeDisplay;
     friend bool operator==(const ClockArrangement&, const ClockArrangement&) = default;

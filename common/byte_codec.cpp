@@ -5,25 +5,36 @@
 namespace common {
 
 std::uint8_t ByteReader::u8(std::size_t offset) {
-    if (!has(offset, 1)) { ok_ = false; return 0; }
+    if (!has(offset, 1)) {
+        ok_ = false;
+        return 0;
+    }
     return bytes_[offset];
 }
 
 std::uint16_t ByteReader::u16(std::size_t offset) {
-    if (!has(offset, 2)) { ok_ = false; return 0; }
+    if (!has(offset, 2)) {
+        ok_ = false;
+        return 0;
+    }
     return static_cast<std::uint16_t>(bytes_[offset] | (bytes_[offset + 1] << 8));
 }
 
 std::uint32_t ByteReader::u32(std::size_t offset) {
-    if (!has(offset, 4)) { ok_ = false; return 0; }
-    return static_cast<std::uint32_t>(bytes_[offset]) |
-           (static_cast<std::uint32_t>(bytes_[offset + 1]) << 8) |
+    if (!has(offset, 4)) {
+        ok_ = false;
+        return 0;
+    }
+    return static_cast<std::uint32_t>(bytes_[offset]) | (static_cast<std::uint32_t>(bytes_[offset + 1]) << 8) |
            (static_cast<std::uint32_t>(bytes_[offset + 2]) << 16) |
            (static_cast<std::uint32_t>(bytes_[offset + 3]) << 24);
 }
 
 std::string ByteReader::text(std::size_t offset, std::size_t fieldSize) {
-    if (!has(offset, fieldSize)) { ok_ = false; return {}; }
+    if (!has(offset, fieldSize)) {
+        ok_ = false;
+        return {};
+    }
     auto first = bytes_.begin() + static_cast<std::ptrdiff_t>(offset);
     auto last = first + static_cast<std::ptrdiff_t>(fieldSize);
     return std::string(first, std::find(first, last, std::uint8_t{0}));

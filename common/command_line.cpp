@@ -24,8 +24,7 @@ std::wstring quoteArgument(std::wstring_view argument) {
     return quoted;
 }
 
-std::optional<std::wstring> buildCommandLine(std::wstring_view program,
-                                             std::span<const std::wstring> arguments) {
+std::optional<std::wstring> buildCommandLine(std::wstring_view program, std::span<const std::wstring> arguments) {
     if (program.empty() || program.find(L'"') != std::wstring_view::npos) return std::nullopt;
     std::wstring line = L"\"";
     line += program;

@@ -21,7 +21,6 @@ std::wstring quoteArgument(std::wstring_view argument);
 // "\"program\" arg1 arg2 ...". The program path is always quoted; nothing can be escaped inside it
 // (the first word is read up to the next quote), so a path holding a quote, which no Windows
 // path can, or an empty path gives nothing.
-std::optional<std::wstring> buildCommandLine(std::wstring_view program,
-                                             std::span<const std::wstring> arguments = {});
+std::optional<std::wstring> buildCommandLine(std::wstring_view program, std::span<const std::wstring> arguments = {});
 
 }  // namespace common

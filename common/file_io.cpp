@@ -41,8 +41,7 @@ bool flushToDisk(std::FILE* file) {
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& path,
-                                                       std::uintmax_t maxBytes) {
+std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
     auto size = std::filesystem::file_size(path, ec);

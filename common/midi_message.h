@@ -25,7 +25,9 @@ constexpr std::uint8_t controlChangeStatus(int channel) { return statusByte(kCon
 constexpr std::uint8_t programChangeStatus(int channel) { return statusByte(kProgramChange, channel); }
 
 // The kind of a status byte or of a whole message: kNoteOn, kNoteOff, ...
-constexpr std::uint8_t kindOf(std::uint32_t statusOrMessage) { return static_cast<std::uint8_t>(statusOrMessage & 0xF0u); }
+constexpr std::uint8_t kindOf(std::uint32_t statusOrMessage) {
+    return static_cast<std::uint8_t>(statusOrMessage & 0xF0u);
+}
 // The data bytes of a message, as 7-bit values.
 constexpr std::uint8_t data1Of(std::uint32_t message) { return static_cast<std::uint8_t>(message >> 8 & 0x7Fu); }
 constexpr std::uint8_t data2Of(std::uint32_t message) { return static_cast<std::uint8_t>(message >> 16 & 0x7Fu); }

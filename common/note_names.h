@@ -23,8 +23,8 @@ inline constexpr std::array<std::string_view, 12> kSharpNoteNames{"C",  "C#", "D
                                                                   "F#", "G",  "G#", "A",  "A#", "B"};
 inline constexpr std::array<std::string_view, 12> kFlatNoteNames{"C",  "Db", "D",  "Eb", "E",  "F",
                                                                  "Gb", "G",  "Ab", "A",  "Bb", "B"};
-inline constexpr std::array<std::string_view, 12> kSharpNoteSyllables{"Do",   "Do#", "Re",   "Re#", "Mi",  "Fa",
-                                                                      "Fa#",  "Sol", "Sol#", "La",  "La#", "Si"};
+inline constexpr std::array<std::string_view, 12> kSharpNoteSyllables{"Do",  "Do#", "Re",   "Re#", "Mi",  "Fa",
+                                                                      "Fa#", "Sol", "Sol#", "La",  "La#", "Si"};
 inline constexpr std::array<std::string_view, 12> kFlatNoteSyllables{"Do",   "Reb", "Re",  "Mib", "Mi",  "Fa",
                                                                      "Solb", "Sol", "Lab", "La",  "Sib", "Si"};
 

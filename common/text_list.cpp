@@ -2,8 +2,7 @@
 
 namespace common {
 
-std::vector<std::string> readTextList(std::span<const std::uint8_t> bytes, std::size_t maxChars,
-                                      std::size_t maxLines) {
+std::vector<std::string> readTextList(std::span<const std::uint8_t> bytes, std::size_t maxChars, std::size_t maxLines) {
     std::vector<std::string> lines;
     std::size_t i = 0;
     while (i < bytes.size() && (maxLines == 0 || lines.size() < maxLines)) {

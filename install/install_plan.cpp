@@ -35,8 +35,8 @@ ShellLink linkTo(Joiner& join, std::wstring_view linkFolder, std::wstring_view n
             std::wstring(name)};
 }
 
-InstallPlan plan(Joiner& join, const SetupScript& script, std::wstring_view folder,
-                 const Distribution& distribution, const SystemFolders& system) {
+InstallPlan plan(Joiner& join, const SetupScript& script, std::wstring_view folder, const Distribution& distribution,
+                 const SystemFolders& system) {
     InstallPlan plan;
     plan.folder = folder;
     for (const auto& name : distribution.files)

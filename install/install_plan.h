@@ -33,9 +33,9 @@ struct FolderListing {
 };
 
 struct Distribution {
-    std::wstring folder;                     // where setup.exe and setup.inf are
-    std::vector<std::wstring> files;         // the files directly in it
-    std::vector<std::wstring> subfolders;    // the folders directly in it
+    std::wstring folder;                       // where setup.exe and setup.inf are
+    std::vector<std::wstring> files;           // the files directly in it
+    std::vector<std::wstring> subfolders;      // the folders directly in it
     std::vector<FolderListing> copiedFolders;  // the listing of each of kCopiedSubfolders, in that order
 };
 
@@ -51,7 +51,7 @@ struct FileCopy {
 };
 
 struct FolderCopy {
-    std::wstring folder;               // created first; when it cannot be, nothing below is copied
+    std::wstring folder;                // created first; when it cannot be, nothing below is copied
     std::vector<std::wstring> folders;  // full paths, parents first
     std::vector<FileCopy> files;
 };

@@ -22,7 +22,8 @@ bool isFullFile(std::wstring_view path) {
 bool isFilterFile(std::wstring_view path) {
     if (!isFullFile(path)) return false;
     const auto name = common::fileNameOf(path);
-    return std::any_of(kFilterFiles.begin(), kFilterFiles.end(), [&](auto filter) { return sameFileName(name, filter); });
+    return std::any_of(kFilterFiles.begin(), kFilterFiles.end(),
+                       [&](auto filter) { return sameFileName(name, filter); });
 }
 
 // The inner path of a full path inside folder ("C:\S\Images\a.bmp" in "C:\S" -> "Images\a.bmp").

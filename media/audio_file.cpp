@@ -37,8 +37,8 @@ bool isLocalFilePath(std::wstring_view path) {
     const auto colon = path.find(L':');
     if (colon != std::wstring_view::npos && !(driveLetter && colon == 1)) return false;
     if (driveLetter && path.find(L':', 2) != std::wstring_view::npos) return false;  // alternate streams
-    const bool doubleSeparator = path.size() >= 2 && (path[0] == L'\\' || path[0] == L'/') &&
-                                 (path[1] == L'\\' || path[1] == L'/');
+    const bool doubleSeparator =
+        path.size() >= 2 && (path[0] == L'\\' || path[0] == L'/') && (path[1] == L'\\' || path[1] == L'/');
     return !doubleSeparator;  // "\\server\share", "\\?\C:", "\\.\device"
 }
 

@@ -51,8 +51,8 @@ DecodeResult decodeMp3(std::span<const std::uint8_t> file) {
             // A damaged stretch can look like frames of another format: their sound is dropped and
             // the stream's own frames are kept when they come back.
             if (result.audio.sampleRate != 0) {
-                inFirstFormat = static_cast<std::uint32_t>(rate) == result.audio.sampleRate &&
-                                channels == result.audio.channels;
+                inFirstFormat =
+                    static_cast<std::uint32_t>(rate) == result.audio.sampleRate && channels == result.audio.channels;
                 continue;
             }
             result.audio.sampleRate = static_cast<std::uint32_t>(rate);

@@ -11,7 +11,7 @@ namespace media {
 
 struct PcmAudio {
     std::uint32_t sampleRate = 0;
-    std::uint16_t channels = 0;          // 1 or 2
+    std::uint16_t channels = 0;         // 1 or 2
     std::vector<std::int16_t> samples;  // frames × channels, interleaved
 
     std::size_t frames() const { return channels ? samples.size() / channels : 0; }

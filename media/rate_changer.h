@@ -47,14 +47,14 @@ private:
 
     int channels_;
     double rate_;
-    std::vector<float> kernel_;     // (kPhases + 1) × kTaps
-    std::vector<float> input_;      // interleaved; frame 0 is kHalfTaps - 1 frames before position 0
-    double position_ = 0.0;         // input frame of the next output, counted from input_'s start
-    double origin_ = 0.0;           // position_ of output frame 0
-    std::uint64_t produced_ = 0;    // output frames made since origin_
-    double endOfInput_ = -1.0;      // after flush: the input frame where the sound ends
-    std::vector<float> ready_;      // made and not yet received
-    std::size_t readFrom_ = 0;      // first unreceived sample in ready_
+    std::vector<float> kernel_;   // (kPhases + 1) × kTaps
+    std::vector<float> input_;    // interleaved; frame 0 is kHalfTaps - 1 frames before position 0
+    double position_ = 0.0;       // input frame of the next output, counted from input_'s start
+    double origin_ = 0.0;         // position_ of output frame 0
+    std::uint64_t produced_ = 0;  // output frames made since origin_
+    double endOfInput_ = -1.0;    // after flush: the input frame where the sound ends
+    std::vector<float> ready_;    // made and not yet received
+    std::size_t readFrom_ = 0;    // first unreceived sample in ready_
 };
 
 }  // namespace media

@@ -56,9 +56,7 @@ std::int16_t sampleAt(const std::uint8_t* p, const Format& f) {
 
 }  // namespace
 
-bool looksLikeWav(std::span<const std::uint8_t> file) {
-    return tagIs(file, 0, "RIFF") && tagIs(file, 8, "WAVE");
-}
+bool looksLikeWav(std::span<const std::uint8_t> file) { return tagIs(file, 0, "RIFF") && tagIs(file, 8, "WAVE"); }
 
 DecodeResult readWav(std::span<const std::uint8_t> file) {
     if (!looksLikeWav(file)) return DecodeResult::failure("not a RIFF/WAVE file");
@@ -100,7 +98,8 @@ DecodeResult readWav(std::span<const std::uint8_t> file) {
         return foreign;
     }
     if (f.channels == 0 || f.channels > 8) return DecodeResult::failure("the channel count is not usable");
-    if (f.rate < kMinSampleRate || f.rate > kMaxSampleRate) return DecodeResult::failure("the sample rate is not usable");
+    if (f.rate < kMinSampleRate || f.rate > kMaxSampleRate)
+        return DecodeResult::failure("the sample rate is not usable");
     const std::size_t bytesPerSample = f.bits / 8u;
     const std::size_t frameBytes = bytesPerSample * f.channels;
     if (f.blockAlign != frameBytes) return DecodeResult::failure("the block size does not match the format");
@@ -110,8 +109,8 @@ DecodeResult readWav(std::span<const std::uint8_t> file) {
     result.ok = true;
     result.audio.sampleRate = f.rate;
     result.audio.channels = static_cast<std::uint16_t>(std::min<std::uint16_t>(f.channels, 2));
-    const std::size_t frames = std::min<std::size_t>(data.size() / frameBytes,
-                                                     static_cast<std::size_t>(f.rate) * kMaxDecodedSeconds);
+    const std::size_t frames =
+        std::min<std::size_t>(data.size() / frameBytes, static_cast<std::size_t>(f.rate) * kMaxDecodedSeconds);
     result.audio.samples.resize(frames * result.audio.channels);
     std::int16_t* out = result.audio.samples.data();
     for (std::size_t i = 0; i < frames; ++i) {

@@ -6,9 +6,9 @@
 #include "media/pcm_audio.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <cstdint>
 #include <span>
 #include <vector>
 

@@ -36,7 +36,8 @@ void Engine::startUp(MeterList meters, std::optional<unsigned> commandLineTempo,
     record_.midiOutRef.store(midiOutRef);
     record_.notifyWindow.store(notifyWindow);
 
-    if (commandLineTempo) record_.tempo.store(static_cast<std::uint16_t>(std::clamp(*commandLineTempo, kMinDial, kMaxDial)));
+    if (commandLineTempo)
+        record_.tempo.store(static_cast<std::uint16_t>(std::clamp(*commandLineTempo, kMinDial, kMaxDial)));
     if (record_.tempo.load() == 0) record_.tempo.store(1);
     dial_ = dialFor(record_.tempo.load(), record_.beatUnit);
 
@@ -279,10 +280,8 @@ bool Engine::deleteMeter(std::size_t meterIndex) {
     if (!meters_.remove(meterIndex)) return false;
     // The current meter's place after the removal (nothing when it was the removed one).
     if (before) {
-        if (*before == meterIndex)
-            before.reset();
-        else if (*before > meterIndex)
-            --*before;
+        if (*before == meterIndex) before.reset();
+        else if (*before > meterIndex) --*before;
     }
     currentMeter_ = before;
     makeMeterCurrent(meters_.firstWithTotal(total));
@@ -480,9 +479,9 @@ void Engine::playGroupAccent() {
     }
     const unsigned key = record_.noteGroup;
     if (record_.useMidi.load() != 0)
-        sound_.sendMidi(common::midi::shortMessage(kGroupAccentOn, key, beatclock::velocityFromVolume(record_.midiVolDown.load())));
-    else
-        sound_.beep(speakerPitch(key), kAccentBeepMs);
+        sound_.sendMidi(
+            common::midi::shortMessage(kGroupAccentOn, key, beatclock::velocityFromVolume(record_.midiVolDown.load())));
+    else sound_.beep(speakerPitch(key), kAccentBeepMs);
 }
 
 void Engine::onFirstBeat(unsigned beatIndex) {
@@ -501,10 +500,8 @@ void Engine::onFirstBeat(unsigned beatIndex) {
         if (groupIndex_ >= m->groups.size()) resetIrregularCount();  // the bar is complete
         if (groupIndex_ == 0) {
             // A new irregular bar. With the counting voice every group start says "one".
-            if (voice && waveAudible())
-                sound_.playWave(WaveSlot::Count1, record_.waveVolDown);
-            else
-                playGroupAccent();
+            if (voice && waveAudible()) sound_.playWave(WaveSlot::Count1, record_.waveVolDown);
+            else playGroupAccent();
             ++barCount_;
         } else if (waveAudible()) {
             sound_.playWave(firstSound, record_.waveVolDown);
@@ -710,10 +707,8 @@ bool Engine::beginSongEditing() {
 }
 
 void Engine::cancelSongEditing(bool resumeClock) {
-    if (resumeClock)
-        restartClock(false);
-    else if (running_)
-        stop();
+    if (resumeClock) restartClock(false);
+    else if (running_) stop();
 }
 
 }  // namespace metronome

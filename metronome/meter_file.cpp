@@ -54,10 +54,8 @@ MeterFileContents decodeMeterFile(std::span<const std::uint8_t> bytes) {
                 out.damaged = true;
                 break;
             }
-            if (auto meter = readMeter(in, at))
-                out.meters.push_back(std::move(*meter));
-            else
-                out.damaged = true;
+            if (auto meter = readMeter(in, at)) out.meters.push_back(std::move(*meter));
+            else out.damaged = true;
         }
     }
     if (out.meters.empty()) out.meters = defaultMeters();

@@ -86,8 +86,7 @@ bool checkSettings(beatclock::BeatClockRecord& r) {
     changed |= fixAtomic(r.soundMode, mode > beatclock::kSoundSpeaker, beatclock::kSoundMidi);
     changed |= fix(r.beatUnit, r.beatUnit >= kBeatUnitCount, kQuarterUnit);
     // Wave sounds are offered for half and quarter notes only.
-    changed |= fix(r.beatUnit, r.soundMode.load() == beatclock::kSoundWave && r.beatUnit > kQuarterUnit,
-                   kQuarterUnit);
+    changed |= fix(r.beatUnit, r.soundMode.load() == beatclock::kSoundWave && r.beatUnit > kQuarterUnit, kQuarterUnit);
     const unsigned tempo = r.tempo.load();
     changed |= fixAtomic(r.tempo, tempo == 0, tempoFor(kDefaultTempo, r.beatUnit));
     changed |= fixAtomic(r.tempo, r.tempo.load() > tempoFor(kMaxDial, r.beatUnit), tempoFor(kMaxDial, r.beatUnit));
@@ -96,7 +95,8 @@ bool checkSettings(beatclock::BeatClockRecord& r) {
     changed |= fixAtomic(r.noteDown, !isNote(r.noteDown.load()), kDefaultNoteDown);
     changed |= fixAtomic(r.noteUp, !isNote(r.noteUp.load()), kDefaultNoteUp);
     changed |= fix(r.noteGroup, !isNote(r.noteGroup), kDefaultNoteGroup);
-    changed |= fixAtomic(r.noteOnStatus, common::midi::kindOf(r.noteOnStatus.load()) != common::midi::kNoteOn, kDefaultNoteOnStatus);
+    changed |= fixAtomic(r.noteOnStatus, common::midi::kindOf(r.noteOnStatus.load()) != common::midi::kNoteOn,
+                         kDefaultNoteOnStatus);
     changed |= fix(r.countingVoice, r.countingVoice > 1, std::uint16_t{1});
     changed |= fix(r.quiet, r.quiet > 1, std::uint16_t{1});
     changed |= checkName(r.waveNameDown, kDefaultWaveDown);

@@ -20,10 +20,11 @@ namespace metronome {
 // The shipped settings (data/metronome/make_m_dat.py writes the same values into dist/).
 inline constexpr std::uint16_t kDefaultTempo = 120;
 inline constexpr std::uint16_t kDefaultBeatsPerBar = 4;
-inline constexpr std::uint8_t kDefaultNoteOnStatus = common::midi::noteOnStatus(common::midi::kPercussionChannel);  // 153
-inline constexpr std::uint16_t kDefaultNoteDown = 76;   // High Wood Block
-inline constexpr std::uint16_t kDefaultNoteUp = 77;     // Low Wood Block
-inline constexpr std::uint16_t kDefaultNoteGroup = 56;  // Cowbell
+inline constexpr std::uint8_t kDefaultNoteOnStatus =
+    common::midi::noteOnStatus(common::midi::kPercussionChannel);  // 153
+inline constexpr std::uint16_t kDefaultNoteDown = 76;              // High Wood Block
+inline constexpr std::uint16_t kDefaultNoteUp = 77;                // Low Wood Block
+inline constexpr std::uint16_t kDefaultNoteGroup = 56;             // Cowbell
 inline constexpr std::uint32_t kDefaultVolume = 0xFFFFFFFFu;
 inline constexpr const char* kDefaultWaveDown = "wood_high.wav";
 inline constexpr const char* kDefaultWaveUp = "wood_low.wav";

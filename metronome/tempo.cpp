@@ -73,9 +73,7 @@ std::string_view tempoName(unsigned dial) {
     return kTempoNames.back().name;
 }
 
-std::string tempoLine(unsigned dial) {
-    return std::to_string(dial) + "  " + std::string(tempoName(dial));
-}
+std::string tempoLine(unsigned dial) { return std::to_string(dial) + "  " + std::string(tempoName(dial)); }
 
 std::optional<unsigned> leadingNumber(std::string_view text, std::size_t maxChars) {
     text = text.substr(0, std::min(maxChars, text.size()));
@@ -104,9 +102,8 @@ std::optional<unsigned> commandLineTempo(std::wstring_view commandLine) {
 }
 
 unsigned speakerPitch(unsigned key) {
-    static constexpr std::array<double, 12> kPitches = {523.2511, 554.3653, 587.3295, 622.254,
-                                                        659.2551, 698.4565, 739.9888, 783.9909,
-                                                        830.6094, 880.0,    932.3275, 987.7666};
+    static constexpr std::array<double, 12> kPitches = {523.2511, 554.3653, 587.3295, 622.254, 659.2551, 698.4565,
+                                                        739.9888, 783.9909, 830.6094, 880.0,   932.3275, 987.7666};
     // (key - 24) mod 12 == key mod 12, since 24 is a multiple of 12; this also holds below 24.
     return static_cast<unsigned>(kPitches[key % 12]);
 }

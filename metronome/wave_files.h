@@ -18,7 +18,7 @@ std::vector<std::string> waveFileList(std::vector<std::string> names);
 // The list position of a stored name. A name the folder no longer holds keeps the stored index
 // while that is inside the list, else falls back to fallbackIndex (0, 1 or 2 for the first,
 // other and group-start sounds), itself kept inside the list.
-std::uint16_t waveIndexFor(const std::vector<std::string>& list, std::string_view name,
-                           std::uint16_t storedIndex, std::uint16_t fallbackIndex);
+std::uint16_t waveIndexFor(const std::vector<std::string>& list, std::string_view name, std::uint16_t storedIndex,
+                           std::uint16_t fallbackIndex);
 
 }  // namespace metronome

@@ -50,11 +50,11 @@ struct Trial {
 };
 
 struct AnswerOutcome {
-    bool ignored = true;              // no test was running
-    int markedCell = -1;              // the cell that now shows "true" or "false"
+    bool ignored = true;  // no test was running
+    int markedCell = -1;  // the cell that now shows "true" or "false"
     bool right = false;
-    bool nextTrial = false;           // play a new trial after the pause
-    std::optional<int> finalLevel;    // the test ended at this level: show the result
+    bool nextTrial = false;         // play a new trial after the pause
+    std::optional<int> finalLevel;  // the test ended at this level: show the result
 };
 
 class PitchTest {

@@ -10,9 +10,7 @@ bool ClickControl::open() {
     return midiOutOk_;
 }
 
-void ClickControl::start(unsigned tempo) {
-    clickOn_ = midiOutOk_ && device_.startClock(beatPeriodMs(tempo));
-}
+void ClickControl::start(unsigned tempo) { clickOn_ = midiOutOk_ && device_.startClock(beatPeriodMs(tempo)); }
 
 void ClickControl::stop() {
     if (!clickOn_) return;

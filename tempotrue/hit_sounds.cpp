@@ -36,7 +36,7 @@ std::vector<std::uint32_t> keyReleaseMessages() {
 std::uint32_t speakerFrequency(std::uint32_t note) {
     // C5 to B5; a note's pitch class is its number modulo 12, never negative.
     static constexpr std::array<double, 12> kOctave = {523.2511, 554.3653, 587.3295, 622.254, 659.2551, 698.4565,
-                                                       739.9888, 783.9909, 830.6094, 880.0,    932.3275, 987.7666};
+                                                       739.9888, 783.9909, 830.6094, 880.0,   932.3275, 987.7666};
     return 2 * static_cast<std::uint32_t>(kOctave[note % 12]);
 }
 

@@ -30,10 +30,10 @@ std::uint32_t beatPeriodMs(unsigned tempo);
 unsigned lampForMarker(int marker);
 
 struct HitPlacement {
-    int marker = kCentreMarker;  // x of the marker line, 32..368
-    unsigned lamp = kCentreLamp; // 0..16
-    bool onTarget = true;        // lamp 8
-    bool restartsRun = false;    // the run timer starts again at this hit (first hit, long pause)
+    int marker = kCentreMarker;   // x of the marker line, 32..368
+    unsigned lamp = kCentreLamp;  // 0..16
+    bool onTarget = true;         // lamp 8
+    bool restartsRun = false;     // the run timer starts again at this hit (first hit, long pause)
 };
 
 // intervalMs is now - previous hit of the millisecond clock, taken in unsigned arithmetic, so a

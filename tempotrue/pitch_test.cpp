@@ -4,7 +4,9 @@
 
 namespace tempotrue {
 
-std::wstring pitchTestPath(std::wstring_view programFolder) { return common::joinPath(programFolder, kPitchTestProgram); }
+std::wstring pitchTestPath(std::wstring_view programFolder) {
+    return common::joinPath(programFolder, kPitchTestProgram);
+}
 
 std::wstring pitchTestFailure(std::wstring_view path) {
     return L"The pitch test could not be started: " + std::wstring(path) +

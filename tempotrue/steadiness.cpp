@@ -68,13 +68,12 @@ std::string prepareResults(Steadiness& s, std::uint32_t now) {
     s.run = 0;
     s.bestRun = std::max(s.bestRun, s.maxRun);
     if (s.inRun) closeRun(s, now);
-    return format(
-        "Total hits = %lu\nRight on (green) target = %lu\n\n\nContinuously steady = %lu hits\n(best for this "
-        "session is %lu hits)\n\n\nContinuously steady = %.2f seconds\n(best for this session is %.2f "
-        "seconds)\n\n\nPercentage = %d\n\n",
-        static_cast<unsigned long>(s.total), static_cast<unsigned long>(s.onTarget),
-        static_cast<unsigned long>(s.maxRun), static_cast<unsigned long>(s.bestRun), s.lastRunSecs, s.bestRunSecs,
-        static_cast<int>(steadinessPercent(s)));
+    return format("Total hits = %lu\nRight on (green) target = %lu\n\n\nContinuously steady = %lu hits\n(best for this "
+                  "session is %lu hits)\n\n\nContinuously steady = %.2f seconds\n(best for this session is %.2f "
+                  "seconds)\n\n\nPercentage = %d\n\n",
+                  static_cast<unsigned long>(s.total), static_cast<unsigned long>(s.onTarget),
+                  static_cast<unsigned long>(s.maxRun), static_cast<unsigned long>(s.bestRun), s.lastRunSecs,
+                  s.bestRunSecs, static_cast<int>(steadinessPercent(s)));
 }
 
 void finishResults(Steadiness& s, std::uint32_t now) {

@@ -12,9 +12,9 @@ namespace tempotrue {
 
 struct Steadiness {
     unsigned tempo = kStartTempo;
-    std::uint32_t prevHit = 0;   // time of the previous hit
-    bool firstHit = true;        // the next hit is the first since start-up
-    std::uint32_t total = 0;     // hits since the last reset
+    std::uint32_t prevHit = 0;  // time of the previous hit
+    bool firstHit = true;       // the next hit is the first since start-up
+    std::uint32_t total = 0;    // hits since the last reset
     std::uint32_t onTarget = 0;
     std::uint32_t run = 0;       // consecutive on-target hits so far
     bool inRun = false;          // the last hit was on target

@@ -29,7 +29,8 @@ class Remover {
 public:
     Remover(std::uint32_t sampleRate) : fft_(kBlock), window_(kBlock), spectrum_(kBlock) {
         for (std::size_t n = 0; n < kBlock; ++n)
-            window_[n] = static_cast<float>(std::sqrt(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(n) / kBlock)));
+            window_[n] = static_cast<float>(
+                std::sqrt(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(n) / kBlock)));
         const double binHz = static_cast<double>(sampleRate) / kBlock;
         low_ = std::min<std::size_t>(kBlock / 2, static_cast<std::size_t>(std::ceil(kLowestHz / binHz)));
         high_ = std::min<std::size_t>(kBlock / 2, static_cast<std::size_t>(kHighestHz / binHz));

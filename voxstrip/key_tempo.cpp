@@ -114,14 +114,17 @@ StretchOutcome changeKeyTempo(const media::PcmAudio& audio, const KeyTempoChange
     media::PcmAudio out;
     out.sampleRate = audio.sampleRate;
     out.channels = audio.channels;
-    out.samples.reserve(static_cast<std::size_t>(static_cast<double>(audio.samples.size()) * 100.0 / std::max(100.0 + tempo, 1.0)) + 65536);
+    out.samples.reserve(
+        static_cast<std::size_t>(static_cast<double>(audio.samples.size()) * 100.0 / std::max(100.0 + tempo, 1.0)) +
+        65536);
     std::vector<float> in, received(kBlockFrames * audio.channels);
     auto drain = [&] {
         for (;;) {
             const unsigned got = touch.receiveSamples(received.data(), kBlockFrames);
             if (got == 0) return;
             for (std::size_t i = 0; i < got * audio.channels; ++i)
-                out.samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(received[i] * 32768.0f, -32768.0f, 32767.0f))));
+                out.samples.push_back(
+                    static_cast<std::int16_t>(std::lround(std::clamp(received[i] * 32768.0f, -32768.0f, 32767.0f))));
         }
     };
     const std::size_t total = audio.samples.size();

@@ -25,7 +25,7 @@ struct KeyTempoChange {
     double tempoPercent = 0.0;  // change in percent, 0 = none
     double targetBpm = 0.0;     // 0 = none
     bool detectBpm = false;
-    double knownBpm = 0.0;      // the song's beat when already known; 0 = unknown
+    double knownBpm = 0.0;  // the song's beat when already known; 0 = unknown
 };
 
 struct StretchJob {
@@ -49,10 +49,11 @@ double tempoChangePercent(const KeyTempoChange& change, double songBpm);
 
 struct StretchOutcome {
     std::optional<media::PcmAudio> audio;  // nothing when cancelled
-    double songBpm = 0.0;                   // the known or found beat
+    double songBpm = 0.0;                  // the known or found beat
 };
 
 // The change applied to the sound. With no key or tempo change the sound comes back as it was.
-StretchOutcome changeKeyTempo(const media::PcmAudio& audio, const KeyTempoChange& change, const JobControl& control = {});
+StretchOutcome changeKeyTempo(const media::PcmAudio& audio, const KeyTempoChange& change,
+                              const JobControl& control = {});
 
 }  // namespace voxstrip

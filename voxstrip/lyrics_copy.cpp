@@ -12,7 +12,9 @@ namespace voxstrip {
 namespace {
 constexpr std::uintmax_t kMaxSongBytes = 512u << 20;
 
-void appendText(std::vector<std::uint8_t>& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
+void appendText(std::vector<std::uint8_t>& out, std::string_view text) {
+    out.insert(out.end(), text.begin(), text.end());
+}
 
 void appendNumber(std::vector<std::uint8_t>& out, std::size_t value) {
     char digits[16];
@@ -65,7 +67,8 @@ std::vector<std::uint8_t> songWithLyrics(std::span<const std::uint8_t> song, std
     return copy;
 }
 
-bool writeLyricsCopy(const std::filesystem::path& song, const std::filesystem::path& copy, std::string_view lyricsUtf8) {
+bool writeLyricsCopy(const std::filesystem::path& song, const std::filesystem::path& copy,
+                     std::string_view lyricsUtf8) {
     const auto bytes = common::readFileBytes(song, kMaxSongBytes);
     if (!bytes) return false;
     return common::writeFileAtomically(copy, songWithLyrics(*bytes, lyricsUtf8));

@@ -11,8 +11,8 @@
 namespace voxstrip {
 
 struct LyricsLine {
-    std::string text;         // UTF-8, without its time mark
-    int seconds = 0;          // when the line is sung; 0 for none
+    std::string text;  // UTF-8, without its time mark
+    int seconds = 0;   // when the line is sung; 0 for none
 };
 
 // The display cuts a line to this many characters.

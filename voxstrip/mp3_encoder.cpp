@@ -39,9 +39,10 @@ std::optional<std::vector<std::uint8_t>> encodeMp3(const media::PcmAudio& audio,
         if (control.cancelled()) return std::nullopt;
         const auto count = static_cast<int>(std::min<std::size_t>(kBlockFrames, frames - at));
         short* pcm = const_cast<short*>(audio.samples.data() + at * audio.channels);
-        const int written = audio.channels == 2
-                                ? lame_encode_buffer_interleaved(lame.get(), pcm, count, buffer.data(), static_cast<int>(buffer.size()))
-                                : lame_encode_buffer(lame.get(), pcm, pcm, count, buffer.data(), static_cast<int>(buffer.size()));
+        const int written =
+            audio.channels == 2
+                ? lame_encode_buffer_interleaved(lame.get(), pcm, count, buffer.data(), static_cast<int>(buffer.size()))
+                : lame_encode_buffer(lame.get(), pcm, pcm, count, buffer.data(), static_cast<int>(buffer.size()));
         if (written < 0) return std::nullopt;
         mp3.insert(mp3.end(), buffer.begin(), buffer.begin() + written);
         control.report(at, frames);
@@ -52,12 +53,14 @@ std::optional<std::vector<std::uint8_t>> encodeMp3(const media::PcmAudio& audio,
     // The information frame was left blank at the start; now that the length is known it is filled.
     std::vector<unsigned char> info(4096);
     const std::size_t infoSize = lame_get_lametag_frame(lame.get(), info.data(), info.size());
-    if (infoSize > 0 && infoSize <= mp3.size()) std::copy(info.begin(), info.begin() + static_cast<std::ptrdiff_t>(infoSize), mp3.begin());
+    if (infoSize > 0 && infoSize <= mp3.size())
+        std::copy(info.begin(), info.begin() + static_cast<std::ptrdiff_t>(infoSize), mp3.begin());
     control.report(1, 1);
     return mp3;
 }
 
-EncodeResult encodeMp3File(const std::filesystem::path& wav, const std::filesystem::path& mp3, const JobControl& control) {
+EncodeResult encodeMp3File(const std::filesystem::path& wav, const std::filesystem::path& mp3,
+                           const JobControl& control) {
     const media::DecodeResult pcm = readWavFile(wav);
     if (!pcm.ok) return EncodeResult::CannotRead;
     const auto encoded = encodeMp3(pcm.audio, control);

@@ -22,6 +22,7 @@ std::optional<std::vector<std::uint8_t>> encodeMp3(const media::PcmAudio& audio,
 enum class EncodeResult { Ok, CannotRead, CannotEncode, WriteFailed, Cancelled };
 
 // A WAV file to an MP3 file, through a temporary file beside it.
-EncodeResult encodeMp3File(const std::filesystem::path& wav, const std::filesystem::path& mp3, const JobControl& control = {});
+EncodeResult encodeMp3File(const std::filesystem::path& wav, const std::filesystem::path& mp3,
+                           const JobControl& control = {});
 
 }  // namespace voxstrip

@@ -6,11 +6,11 @@
 #include "media/pcm_audio.h"
 
 #include <array>
-#include <vector>
 #include <cstddef>
 #include <memory>
 #include <mutex>
 #include <span>
+#include <vector>
 
 namespace voxstrip {
 
@@ -26,7 +26,7 @@ public:
     // format is not played.
     void setSound(Section section, std::shared_ptr<const media::PcmAudio> sound);
     bool hasSound(Section section) const;
-    void setGain(Section section, float gain);    // linear, 0 = silent
+    void setGain(Section section, float gain);  // linear, 0 = silent
     void setMuted(Section section, bool muted);
     bool muted(Section section) const;
     void setBalance(Section section, float balance);  // -1 left .. 0 centre .. 1 right

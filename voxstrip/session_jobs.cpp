@@ -1,7 +1,7 @@
 #include "voxstrip/session_jobs.h"
 
-#include "voxstrip/key_tempo.h"
 #include "voxstrip/centre_remover.h"
+#include "voxstrip/key_tempo.h"
 #include "voxstrip/mp3_encoder.h"
 #include "voxstrip/song_files.h"
 #include "voxstrip/track_mixer.h"
@@ -55,7 +55,8 @@ JobResult finishLoad(const media::PcmAudio& song, SessionAudio& session, const J
     return {};
 }
 
-JobResult loadSongFile(const std::filesystem::path& song, SessionAudio& session, bool& foreign, const JobControl& control) {
+JobResult loadSongFile(const std::filesystem::path& song, SessionAudio& session, bool& foreign,
+                       const JobControl& control) {
     media::DecodeResult decoded = decodeSongFile(song);
     foreign = !decoded.ok && decoded.foreignCoding;
     if (!decoded.ok) return JobResult::failed(L"Cannot render this file!");
@@ -68,7 +69,8 @@ JobResult removeVocals(SessionAudio& session, const JobControl& control) {
     if (!song.ok) return JobResult::failed(L"Cannot buid graph!");
     const auto backing = removeCentre(song.audio, control);
     if (!backing) return JobResult::cancelled();
-    if (!writeWavFile(pathOf(session.files.pristineBacking()), *backing)) return JobResult::failed(L"Cannot set file name");
+    if (!writeWavFile(pathOf(session.files.pristineBacking()), *backing))
+        return JobResult::failed(L"Cannot set file name");
     if (keyTempoChanged(session.keyTempo)) {
         JobResult r = stretchFile(session.files.pristineBacking(), session.files.backing(),
                                   changeFor(session.keyTempo, session.songBpm), control);
@@ -128,7 +130,8 @@ JobResult saveAs(const SessionAudio& session, SaveKind kind, const std::filesyst
                                                                   : MixKind::Other;
     const std::filesystem::path staging = pathOf(f.mixStaging(saveNumber, mixKind));
     if (kind == SaveKind::RecordingAndBacking) {
-        switch (combineTracks(pathOf(f.backing()), pathOf(f.recording()), staging, pathOf(f.combineScratch()), control)) {
+        switch (
+            combineTracks(pathOf(f.backing()), pathOf(f.recording()), staging, pathOf(f.combineScratch()), control)) {
         case MixResult::Ok: break;
         case MixResult::Cancelled: return JobResult::cancelled();
         case MixResult::CannotOpen:

@@ -26,10 +26,10 @@ struct JobResult {
 struct SessionAudio {
     WorkFiles files;
     double songBpm = 0.0;
-    KeyTempoSetting keyTempo;       // in effect now
+    KeyTempoSetting keyTempo;  // in effect now
     bool vocalsRemoved = false;
     bool recordingExists = false;
-    KeyTempoSetting recordedAt;     // the key and tempo the recording was sung to
+    KeyTempoSetting recordedAt;  // the key and tempo the recording was sung to
     bool pristineRecordingMade = false;
 };
 
@@ -37,7 +37,8 @@ struct SessionAudio {
 JobResult finishLoad(const media::PcmAudio& song, SessionAudio& session, const JobControl& control = {});
 // The song's file decoded by our own decoders (MP3, WAV), then finishLoad. A file they cannot
 // decode fails with foreign set, so the caller can try the system's decoders.
-JobResult loadSongFile(const std::filesystem::path& song, SessionAudio& session, bool& foreign, const JobControl& control = {});
+JobResult loadSongFile(const std::filesystem::path& song, SessionAudio& session, bool& foreign,
+                       const JobControl& control = {});
 
 // The backing track from the pristine song, in the current key and tempo.
 JobResult removeVocals(SessionAudio& session, const JobControl& control = {});

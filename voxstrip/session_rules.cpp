@@ -26,9 +26,11 @@ std::optional<SaveOffer> offerBeforeLoad(const SessionFlags& flags, bool savedSi
     if (flags.recordingExists)
         return SaveOffer{L"Would you like to save your recording\nfor '" + name + L"'?", SaveItem::RecordingAndBacking};
     if (flags.vocalsRemoved)
-        return SaveOffer{L"Would you like to save\nthe '" + name + L"' track\n with vocals removed?", SaveItem::BackingOnly};
+        return SaveOffer{L"Would you like to save\nthe '" + name + L"' track\n with vocals removed?",
+                         SaveItem::BackingOnly};
     if (flags.pitchTempoChanged)
-        return SaveOffer{L"Would you like to save\nthe '" + name + L"' track\n with new pitch and tempo?", SaveItem::SongNewKeyTempo};
+        return SaveOffer{L"Would you like to save\nthe '" + name + L"' track\n with new pitch and tempo?",
+                         SaveItem::SongNewKeyTempo};
     return std::nullopt;
 }
 
@@ -55,9 +57,7 @@ bool keyTempoChanged(const KeyTempoSetting& setting) {
     return setting.semitones != 0 || (setting.tempoPercent != 0 && setting.tempoPercent != 100);
 }
 
-double targetBpm(const KeyTempoSetting& setting, double songBpm) {
-    return setting.tempoPercent * songBpm * 0.01;
-}
+double targetBpm(const KeyTempoSetting& setting, double songBpm) { return setting.tempoPercent * songBpm * 0.01; }
 
 int sectionVolume(int position, int range) {
     if (range <= 0) return 0;
@@ -94,7 +94,8 @@ bool isPlainWebAddress(std::wstring_view text) {
     else return false;
     if (rest.empty() || rest[0] == L'/' || rest[0] == L'.' || text.size() > 512) return false;
     for (wchar_t c : text)
-        if (c <= L' ' || c == L'"' || c == L'\'' || c == L'<' || c == L'>' || c == L'\\' || c == L'^' || c == L'`' || c == 0x7F)
+        if (c <= L' ' || c == L'"' || c == L'\'' || c == L'<' || c == L'>' || c == L'\\' || c == L'^' || c == L'`' ||
+            c == 0x7F)
             return false;
     return true;
 }

@@ -17,7 +17,12 @@ struct SessionFlags {
 };
 
 // The save menu's commands.
-enum class SaveItem : int { RecordingAndBacking = 128, RecordingOnly = 129, BackingOnly = 40001, SongNewKeyTempo = 40002 };
+enum class SaveItem : int {
+    RecordingAndBacking = 128,
+    RecordingOnly = 129,
+    BackingOnly = 40001,
+    SongNewKeyTempo = 40002
+};
 
 struct SaveMenuState {
     bool recordingOnly = false, backingOnly = false, recordingAndBacking = false, songNewKeyTempo = false;
@@ -27,8 +32,8 @@ bool somethingToSave(const SessionFlags& flags);
 
 // The question before another song is loaded, when the work was not saved.
 struct SaveOffer {
-    std::wstring text;     // with the title in it
-    SaveItem item;         // what Yes saves
+    std::wstring text;  // with the title in it
+    SaveItem item;      // what Yes saves
 };
 std::optional<SaveOffer> offerBeforeLoad(const SessionFlags& flags, bool savedSinceLoad, std::wstring_view title);
 

@@ -15,7 +15,8 @@ media::DecodeResult decodeSongFile(const std::filesystem::path& path) {
     media::DecodeResult result = media::decodeAudioFile(*bytes);
     if (result.ok && result.audio.channels == 1) {
         std::vector<std::int16_t> stereo(result.audio.samples.size() * 2);
-        for (std::size_t i = 0; i < result.audio.samples.size(); ++i) stereo[2 * i] = stereo[2 * i + 1] = result.audio.samples[i];
+        for (std::size_t i = 0; i < result.audio.samples.size(); ++i)
+            stereo[2 * i] = stereo[2 * i + 1] = result.audio.samples[i];
         result.audio.samples = std::move(stereo);
         result.audio.channels = 2;
     }

@@ -83,7 +83,8 @@ std::size_t decimal(std::span<const std::uint8_t> b) {
 }
 
 bool textAt(std::span<const std::uint8_t> file, std::size_t at, std::string_view text) {
-    return at <= file.size() && file.size() - at >= text.size() && std::memcmp(file.data() + at, text.data(), text.size()) == 0;
+    return at <= file.size() && file.size() - at >= text.size() &&
+           std::memcmp(file.data() + at, text.data(), text.size()) == 0;
 }
 
 // The fields between "LYRICSBEGIN" and the size, each a 3-letter name and a size of `digits`
@@ -121,7 +122,9 @@ std::optional<LyricsTag> readFields(std::span<const std::uint8_t> fields, std::s
 
 }  // namespace
 
-bool hasId3v1(std::span<const std::uint8_t> file) { return file.size() >= 128 && textAt(file, file.size() - 128, "TAG"); }
+bool hasId3v1(std::span<const std::uint8_t> file) {
+    return file.size() >= 128 && textAt(file, file.size() - 128, "TAG");
+}
 
 bool readId3v2(std::span<const std::uint8_t> file, SongTags& tags) {
     if (file.size() < kHeaderBytes || !textAt(file, 0, "ID3")) return false;
@@ -206,8 +209,8 @@ std::optional<LyricsTag> readLyricsTag(std::span<const std::uint8_t> file) {
     // Where "LYRICSBEGIN" would start for each way of counting the size: up to the size field,
     // the same without "LYRICSBEGIN", up to the end mark, and that without "LYRICSBEGIN".
     const std::size_t afterEnd = endMark + kEnd.size();
-    const std::array<std::pair<std::size_t, std::size_t>, 4> counts = {{
-        {sizeAt, 0}, {sizeAt, kBegin.size()}, {afterEnd, 0}, {afterEnd, kBegin.size()}}};
+    const std::array<std::pair<std::size_t, std::size_t>, 4> counts = {
+        {{sizeAt, 0}, {sizeAt, kBegin.size()}, {afterEnd, 0}, {afterEnd, kBegin.size()}}};
     for (const auto& [from, extra] : counts) {
         if (size + extra > from) continue;
         const std::size_t begin = from - size - extra;

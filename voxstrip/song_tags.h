@@ -26,10 +26,10 @@ struct SongTags {
 bool readId3v2(std::span<const std::uint8_t> file, SongTags& tags);
 
 struct LyricsTag {
-    std::string lyrics;       // UTF-8
+    std::string lyrics;  // UTF-8
     bool timed = false;
-    std::size_t start = 0;    // offset of "LYRICSBEGIN"
-    std::size_t end = 0;      // offset just after "LYRICS200"
+    std::size_t start = 0;  // offset of "LYRICSBEGIN"
+    std::size_t end = 0;    // offset just after "LYRICS200"
 };
 // The lyrics tag at the end of the file (before an ID3v1 block, or at the very end).
 std::optional<LyricsTag> readLyricsTag(std::span<const std::uint8_t> file);

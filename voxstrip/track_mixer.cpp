@@ -44,7 +44,8 @@ std::size_t readBlock(Input& input, std::vector<char>& block) {
 }
 
 std::int16_t sampleAt(const std::vector<char>& block, std::size_t i) {
-    return static_cast<std::int16_t>(static_cast<std::uint8_t>(block[i]) | static_cast<std::uint8_t>(block[i + 1]) << 8);
+    return static_cast<std::int16_t>(static_cast<std::uint8_t>(block[i]) | static_cast<std::uint8_t>(block[i + 1])
+                                                                               << 8);
 }
 
 }  // namespace
@@ -83,7 +84,8 @@ MixResult combineTracks(const std::filesystem::path& a, const std::filesystem::p
                 mixed[i + 1] = static_cast<char>((value >> 8) & 0xFF);
             }
             const std::vector<char>& rest = gotA > gotB ? blockA : blockB;
-            std::copy(rest.begin() + static_cast<std::ptrdiff_t>(common), rest.begin() + static_cast<std::ptrdiff_t>(longest),
+            std::copy(rest.begin() + static_cast<std::ptrdiff_t>(common),
+                      rest.begin() + static_cast<std::ptrdiff_t>(longest),
                       mixed.begin() + static_cast<std::ptrdiff_t>(common));
             mix.write(mixed.data(), static_cast<std::streamsize>(longest));
             done += longest;

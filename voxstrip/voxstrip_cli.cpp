@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
         switch (voxstrip::combineTracks(args[1], args[2], args[3], scratch)) {
         case voxstrip::MixResult::Ok: return 0;
         case voxstrip::MixResult::FormatsDiffer: return fail("the two files differ in format");
-        case voxstrip::MixResult::CannotOpen: return fail("cannot open a file (16-bit WAV written by voxstrip expected)");
+        case voxstrip::MixResult::CannotOpen:
+            return fail("cannot open a file (16-bit WAV written by voxstrip expected)");
         default: return fail("cannot write " + args[3]);
         }
     }
@@ -91,8 +92,8 @@ int main(int argc, char** argv) {
         const auto bytes = common::readFileBytes(args[1], voxstrip::kMaxSongFileBytes);
         if (!bytes) return fail("cannot read " + args[1]);
         const voxstrip::SongTags tags = voxstrip::readSongTags(*bytes);
-        std::printf("title: %s\nartist: %s\nalbum: %s\ngroup: %s\ncomment: %s\n", tags.title.c_str(), tags.artist.c_str(),
-                    tags.album.c_str(), tags.contentGroup.c_str(), tags.comment.c_str());
+        std::printf("title: %s\nartist: %s\nalbum: %s\ngroup: %s\ncomment: %s\n", tags.title.c_str(),
+                    tags.artist.c_str(), tags.album.c_str(), tags.contentGroup.c_str(), tags.comment.c_str());
         const voxstrip::LyricsLines lines(tags.lyrics);
         for (std::size_t i = 0; i < lines.size(); ++i)
             std::printf("line %d: %s\n", lines.line(i).seconds, lines.line(i).text.c_str());
@@ -102,7 +103,8 @@ int main(int argc, char** argv) {
         const auto words = common::readFileBytes(args[2], 1u << 20);
         if (!words) return fail("cannot read " + args[2]);
         const std::filesystem::path copy(voxstrip::lyricsCopyPath(std::filesystem::path(args[1]).wstring()));
-        if (!voxstrip::writeLyricsCopy(args[1], copy, std::string(words->begin(), words->end()))) return fail("no temp file");
+        if (!voxstrip::writeLyricsCopy(args[1], copy, std::string(words->begin(), words->end())))
+            return fail("no temp file");
         std::printf("%s\n", copy.string().c_str());
         return 0;
     }

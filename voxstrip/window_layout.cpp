@@ -9,7 +9,8 @@ Box thumbBox(Slider slider, int position) {
     const int p = std::clamp(position, 0, kSliderRange);
     if (g.vertical) {
         const int travel = g.track.height - g.thumbHeight;
-        return {g.track.x + (g.track.width - g.thumbWidth) / 2, g.track.y + travel * p / kSliderRange, g.thumbWidth, g.thumbHeight};
+        return {g.track.x + (g.track.width - g.thumbWidth) / 2, g.track.y + travel * p / kSliderRange, g.thumbWidth,
+                g.thumbHeight};
     }
     const int travel = g.track.width - g.thumbWidth;
     return {g.track.x + travel * p / kSliderRange, g.track.y, g.thumbWidth, g.thumbHeight};
@@ -33,7 +34,8 @@ HotArea hotAreaAt(int px, int py) {
     if (kStepBack.contains(px, py)) return HotArea::StepBack;
     if (kStepForward.contains(px, py)) return HotArea::StepForward;
     for (int i = 0; i < 3; ++i)
-        if (kBalanceKnobs[static_cast<std::size_t>(i)].contains(px, py)) return static_cast<HotArea>(static_cast<int>(HotArea::Balance0) + i);
+        if (kBalanceKnobs[static_cast<std::size_t>(i)].contains(px, py))
+            return static_cast<HotArea>(static_cast<int>(HotArea::Balance0) + i);
     return HotArea::None;
 }
 

@@ -17,12 +17,30 @@ inline constexpr int kCaptionHeight = 16;  // the strip that drags the window
 
 // The eleven buttons, by command number.
 enum Command : int {
-    kClose = 0, kMinimise = 1, kPlay = 2, kMuteSong = 3, kMuteBacking = 4, kMuteRecording = 5,
-    kRecord = 6, kHelp = 7, kLoad = 8, kRemove = 9, kPitchTempo = 10,
+    kClose = 0,
+    kMinimise = 1,
+    kPlay = 2,
+    kMuteSong = 3,
+    kMuteBacking = 4,
+    kMuteRecording = 5,
+    kRecord = 6,
+    kHelp = 7,
+    kLoad = 8,
+    kRemove = 9,
+    kPitchTempo = 10,
 };
 inline constexpr std::array<Box, 11> kButtons = {{
-    {318, 2, 16, 13}, {300, 2, 16, 13}, {10, 150, 30, 30}, {158, 140, 24, 12}, {218, 140, 24, 12},
-    {278, 140, 24, 12}, {44, 150, 30, 30}, {10, 120, 64, 22}, {10, 42, 64, 22}, {10, 68, 64, 22}, {10, 94, 64, 22},
+    {318, 2, 16, 13},
+    {300, 2, 16, 13},
+    {10, 150, 30, 30},
+    {158, 140, 24, 12},
+    {218, 140, 24, 12},
+    {278, 140, 24, 12},
+    {44, 150, 30, 30},
+    {10, 120, 64, 22},
+    {10, 42, 64, 22},
+    {10, 68, 64, 22},
+    {10, 94, 64, 22},
 }};
 
 enum class Slider { Position = 0, Master = 1, Song = 2, Backing = 3, Recording = 4 };
@@ -59,7 +77,20 @@ inline constexpr Box kMailArea{58, 208, 64, 16};
 inline constexpr Box kLinkArea{222, 208, 112, 16};
 inline constexpr int kLyricsCentreX = 165;
 
-enum class HotArea { None, Save, Mail, LyricsBack, LyricsOn, Lyrics, Link, StepBack, StepForward, Balance0, Balance1, Balance2 };
+enum class HotArea {
+    None,
+    Save,
+    Mail,
+    LyricsBack,
+    LyricsOn,
+    Lyrics,
+    Link,
+    StepBack,
+    StepForward,
+    Balance0,
+    Balance1,
+    Balance2
+};
 HotArea hotAreaAt(int px, int py);
 
 }  // namespace voxstrip

@@ -39,8 +39,8 @@ unsigned long copyFolderProcess(std::wstring_view folderName) {
 }
 
 std::wstring WorkFiles::mixStaging(unsigned saveNumber, MixKind kind) const {
-    return tempFolder + title + std::to_wstring(saveNumber) + L"_combined" +
-           std::to_wstring(static_cast<int>(kind)) + L"_qmtemp.wav";
+    return tempFolder + title + std::to_wstring(saveNumber) + L"_combined" + std::to_wstring(static_cast<int>(kind)) +
+           L"_qmtemp.wav";
 }
 
 }  // namespace voxstrip

@@ -29,12 +29,12 @@
 namespace beatclock {
 
 inline constexpr std::size_t kBeatBlockSize = 172;
-inline constexpr std::size_t kStepCapacity = 88;     // characters in `steps`
-inline constexpr std::uint16_t kTicksPerBeat = 12;   // timer ticks per beat; one step per tick
+inline constexpr std::size_t kStepCapacity = 88;    // characters in `steps`
+inline constexpr std::uint16_t kTicksPerBeat = 12;  // timer ticks per beat; one step per tick
 
 // `mode` values the clock understands.
-inline constexpr std::uint16_t kModePlayPattern = 2;   // set by the trainer: play the pattern
-inline constexpr std::uint16_t kModePatternEnded = 100; // set by the clock after a played pass
+inline constexpr std::uint16_t kModePlayPattern = 2;     // set by the trainer: play the pattern
+inline constexpr std::uint16_t kModePatternEnded = 100;  // set by the clock after a played pass
 
 // Step codes. Any other character (the trainer uses 'o') is a silent tick.
 inline constexpr char kStepNoteStart = 'l';
@@ -107,8 +107,7 @@ struct BeatBlock {
 // Writes a step string: at most kStepCapacity characters, the rest of the buffer zeroed. Does not
 // touch patternLength.
 inline void storeSteps(BeatBlock& block, std::string_view steps) {
-    for (std::size_t i = 0; i < kStepCapacity; ++i)
-        block.steps[i].store(i < steps.size() ? steps[i] : '\0');
+    for (std::size_t i = 0; i < kStepCapacity; ++i) block.steps[i].store(i < steps.size() ? steps[i] : '\0');
 }
 
 // The first `count` step codes (at most kStepCapacity).

@@ -16,8 +16,8 @@
 namespace beatclock {
 
 struct ClickRecord {
-    std::atomic<void*> midiOut{nullptr};    // HMIDIOUT; null: no device, the clock stays silent
-    std::atomic<std::uint32_t> clicks{0};   // clicks sounded since the program started
+    std::atomic<void*> midiOut{nullptr};   // HMIDIOUT; null: no device, the clock stays silent
+    std::atomic<std::uint32_t> clicks{0};  // clicks sounded since the program started
 };
 
 static_assert(std::atomic<void*>::is_always_lock_free);
@@ -31,7 +31,9 @@ static_assert(offsetof(ClickRecord, clicks) == 4);
 // The click: percussion key 68 (channel 10), which the program silences with the same note-off.
 inline constexpr std::uint32_t kClickKey = 68;
 inline constexpr std::uint32_t kClickVelocity = 120;
-inline constexpr std::uint32_t kClickOn = common::midi::noteOn(common::midi::kPercussionChannel, kClickKey, kClickVelocity);
-inline constexpr std::uint32_t kClickOff = common::midi::noteOff(common::midi::kPercussionChannel, kClickKey, kClickVelocity);
+inline constexpr std::uint32_t kClickOn =
+    common::midi::noteOn(common::midi::kPercussionChannel, kClickKey, kClickVelocity);
+inline constexpr std::uint32_t kClickOff =
+    common::midi::noteOff(common::midi::kPercussionChannel, kClickKey, kClickVelocity);
 
 }  // namespace beatclock

@@ -27,8 +27,8 @@
 namespace beatclock {
 
 inline constexpr std::size_t kBeatClockRecordSize = 160;
-inline constexpr std::size_t kWaveNameSize = 30;        // waveNameDown, waveNameUp
-inline constexpr std::size_t kWaveNameGroupSize = 32;   // waveNameGroup
+inline constexpr std::size_t kWaveNameSize = 30;       // waveNameDown, waveNameUp
+inline constexpr std::size_t kWaveNameGroupSize = 32;  // waveNameGroup
 
 // Beat messages posted to notifyWindow: wParam = beatIndex, lParam = 0 on the sounding sub-tick
 // and 1 on the releasing one.
@@ -37,37 +37,37 @@ inline constexpr std::uint32_t BEAT_OTHER = 1002;  // any other beat
 
 // soundMode values.
 inline constexpr std::uint16_t kSoundMidi = 0;
-inline constexpr std::uint16_t kSoundWave = 1;     // the clock sounds nothing; the program plays waves
+inline constexpr std::uint16_t kSoundWave = 1;  // the clock sounds nothing; the program plays waves
 inline constexpr std::uint16_t kSoundSpeaker = 2;
 
 struct BeatClockRecord {
-    std::atomic<const void*> midiOutRef;       // clock: address of the program's HMIDIOUT variable
-    std::atomic<std::uint32_t> midiVolDown;    // clock: first-beat volume, low word left, high word right
-    std::atomic<std::uint32_t> midiVolUp;      // clock: other-beat volume, same form
-    std::uint32_t waveVolDown;                 // wave volume of the first beat (program)
-    std::uint32_t waveVolUp;                   // wave volume of the other beats (program)
-    std::atomic<std::uint16_t> useMidi;        // clock: 1 = MIDI, 0 = PC speaker
-    std::uint16_t countingVoice;               // 1 = counting wave files (program)
-    std::atomic<std::uint16_t> timerId;        // clock: low 16 bits of the running timer, 0 = none
-    std::atomic<std::uint16_t> chain;          // clock: nonzero = each tick follows the current tempo
-    std::atomic<std::uint8_t> noteOnStatus;    // clock: note-on status of beats (note-off = minus 16)
+    std::atomic<const void*> midiOutRef;     // clock: address of the program's HMIDIOUT variable
+    std::atomic<std::uint32_t> midiVolDown;  // clock: first-beat volume, low word left, high word right
+    std::atomic<std::uint32_t> midiVolUp;    // clock: other-beat volume, same form
+    std::uint32_t waveVolDown;               // wave volume of the first beat (program)
+    std::uint32_t waveVolUp;                 // wave volume of the other beats (program)
+    std::atomic<std::uint16_t> useMidi;      // clock: 1 = MIDI, 0 = PC speaker
+    std::uint16_t countingVoice;             // 1 = counting wave files (program)
+    std::atomic<std::uint16_t> timerId;      // clock: low 16 bits of the running timer, 0 = none
+    std::atomic<std::uint16_t> chain;        // clock: nonzero = each tick follows the current tempo
+    std::atomic<std::uint8_t> noteOnStatus;  // clock: note-on status of beats (note-off = minus 16)
     std::uint8_t reserved29;
-    std::atomic<std::uint16_t> beatsPerBar;    // clock: beats after which beatIndex wraps to 0
-    std::uint16_t beatUnit;                    // beat-unit index 0..4 (program)
-    std::uint16_t meterTotalSel;               // irregular-meter total selection (program)
-    std::uint16_t meterSel;                    // irregular-meter selection within the total (program)
-    std::atomic<std::uint16_t> subTick;        // clock: sub-tick within the beat
-    std::atomic<std::uint16_t> noteDown;       // clock: MIDI key of the first-beat sound
-    std::uint16_t waveDown;                    // first-beat wave index (program)
-    std::atomic<std::uint16_t> noteUp;         // clock: MIDI key of the other-beat sound
-    std::uint16_t waveUp;                      // other-beat wave index (program)
-    std::uint16_t noteGroup;                   // MIDI key of the group-start sound (program)
-    std::uint16_t waveGroup;                   // group-start wave index (program)
-    std::atomic<std::uint16_t> soundMode;      // clock: kSoundMidi, kSoundWave or kSoundSpeaker
-    std::uint16_t quiet;                       // 1 = no lights and counters (program)
-    std::atomic<std::uint16_t> tempo;          // clock: beats per minute of the beat unit; 0 counts as 1
-    std::atomic<std::uint16_t> subTicksPerBeat;// clock: timer ticks per beat (2, 4, 6 or 8; below 2 counts as 2)
-    std::atomic<std::uint16_t> beatIndex;      // clock: current beat of the bar, 0 = first
+    std::atomic<std::uint16_t> beatsPerBar;      // clock: beats after which beatIndex wraps to 0
+    std::uint16_t beatUnit;                      // beat-unit index 0..4 (program)
+    std::uint16_t meterTotalSel;                 // irregular-meter total selection (program)
+    std::uint16_t meterSel;                      // irregular-meter selection within the total (program)
+    std::atomic<std::uint16_t> subTick;          // clock: sub-tick within the beat
+    std::atomic<std::uint16_t> noteDown;         // clock: MIDI key of the first-beat sound
+    std::uint16_t waveDown;                      // first-beat wave index (program)
+    std::atomic<std::uint16_t> noteUp;           // clock: MIDI key of the other-beat sound
+    std::uint16_t waveUp;                        // other-beat wave index (program)
+    std::uint16_t noteGroup;                     // MIDI key of the group-start sound (program)
+    std::uint16_t waveGroup;                     // group-start wave index (program)
+    std::atomic<std::uint16_t> soundMode;        // clock: kSoundMidi, kSoundWave or kSoundSpeaker
+    std::uint16_t quiet;                         // 1 = no lights and counters (program)
+    std::atomic<std::uint16_t> tempo;            // clock: beats per minute of the beat unit; 0 counts as 1
+    std::atomic<std::uint16_t> subTicksPerBeat;  // clock: timer ticks per beat (2, 4, 6 or 8; below 2 counts as 2)
+    std::atomic<std::uint16_t> beatIndex;        // clock: current beat of the bar, 0 = first
     std::uint16_t reserved62;
     std::atomic<std::uintptr_t> notifyWindow;  // clock: window of the beat messages (HWND as integer)
     char waveNameDown[kWaveNameSize];          // file name of the first-beat wave, zero-terminated

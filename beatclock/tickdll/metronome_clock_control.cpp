@@ -11,9 +11,9 @@ bool startMetronomeClock(BeatClockRecord& record, TimerService& timers, bool cha
     stopMetronomeClock(record, timers);
     const std::uint32_t period = tickPeriodMs(record);
     record.chain.store(chain ? 1 : 0);
-    const std::uint32_t id = armStorableTimer(
-        [&] { return chain ? timers.startOneShot(period) : timers.startPeriodic(period, 0); },
-        [&](std::uint32_t dead) { timers.kill(dead); });
+    const std::uint32_t id =
+        armStorableTimer([&] { return chain ? timers.startOneShot(period) : timers.startPeriodic(period, 0); },
+                         [&](std::uint32_t dead) { timers.kill(dead); });
     if (id == 0) {
         record.chain.store(0);
         return false;

@@ -73,8 +73,8 @@ void rearm(BeatClockRecord& record, ClockPorts& ports, std::uint32_t ownTimerId,
 
     const bool chained = record.chain.load() != 0;
     const std::uint32_t delay = schedule.nextDelay(&record, own, ticksPerMinute(record), chained, ports.now());
-    const std::uint32_t next = armStorableTimer([&] { return ports.startOneShot(delay); },
-                                                [&](std::uint32_t dead) { ports.killTimer(dead); });
+    const std::uint32_t next =
+        armStorableTimer([&] { return ports.startOneShot(delay); }, [&](std::uint32_t dead) { ports.killTimer(dead); });
     std::uint16_t expected = own;
     if (record.timerId.compare_exchange_strong(expected, storedTimerId(next))) {
         ports.killTimer(ownTimerId);  // a periodic timer the program armed ends here; a one-shot is spent

@@ -47,7 +47,6 @@ inline constexpr std::uint32_t kStartingClockWaitMs = 100;
 // then the counters, then the one-shot of the next tick on the schedule. ownTimerId is the
 // identifier the timer service passed to this callback (0 for a direct call, which never arms a
 // timer).
-void runMetronomeTick(BeatClockRecord& record, ClockPorts& ports, std::uint32_t ownTimerId,
-                      TickSchedule& schedule);
+void runMetronomeTick(BeatClockRecord& record, ClockPorts& ports, std::uint32_t ownTimerId, TickSchedule& schedule);
 
 }  // namespace beatclock

@@ -5,5 +5,4 @@
 
 #include <windows.h>
 
-extern "C" void CALLBACK metronom(UINT timerId, UINT message, DWORD_PTR user, DWORD_PTR reserved1,
-                                  DWORD_PTR reserved2);
+extern "C" void CALLBACK metronom(UINT timerId, UINT message, DWORD_PTR user, DWORD_PTR reserved1, DWORD_PTR reserved2);

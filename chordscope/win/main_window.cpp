@@ -172,8 +172,8 @@ void ChordscopeWindow::createControls() {
     };
     result_ = make(L"STATIC", L"", SS_OWNERDRAW, kResultRect.left, kResultRect.top,
                    kResultRect.right - kResultRect.left, kResultRect.bottom - kResultRect.top, IDC_RESULT);
-    make(L"BUTTON", L"<", BS_OWNERDRAW, kResultRect.left - kArrowSize - 6, kResultRect.top + 3, kArrowSize,
-         kArrowSize, IDC_TRANSPOSE_DOWN);
+    make(L"BUTTON", L"<", BS_OWNERDRAW, kResultRect.left - kArrowSize - 6, kResultRect.top + 3, kArrowSize, kArrowSize,
+         IDC_TRANSPOSE_DOWN);
     make(L"BUTTON", L">", BS_OWNERDRAW, kResultRect.right + 6, kResultRect.top + 3, kArrowSize, kArrowSize,
          IDC_TRANSPOSE_UP);
     nameBox_ = make(L"COMBOBOX", L"", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, kNameBoxX, kNameBoxY,
@@ -182,15 +182,15 @@ void ChordscopeWindow::createControls() {
     const wchar_t* labels[] = {L"Play", L"Clear", L"Save", L"Delete"};
     const int ids[] = {IDC_PLAY, IDC_CLEAR, IDC_SAVE, IDC_DELETE};
     for (int i = 0; i < 4; ++i) {
-        HWND button = make(L"BUTTON", labels[i], BS_OWNERDRAW | WS_TABSTOP,
-                           kFirstButtonX + i * (kButtonWidth + kButtonGap), kButtonY, kButtonWidth, kButtonHeight,
-                           ids[i]);
+        HWND button =
+            make(L"BUTTON", labels[i], BS_OWNERDRAW | WS_TABSTOP, kFirstButtonX + i * (kButtonWidth + kButtonGap),
+                 kButtonY, kButtonWidth, kButtonHeight, ids[i]);
         if (ids[i] == IDC_PLAY) playButton_ = button;
     }
     for (int s = 0; s < kStringCount; ++s) {
         const int y = geometry::rowY(s) - kTuningBarHeight / 2;
-        tuningBars_[s] = make(L"SCROLLBAR", L"", SBS_HORZ, kTuningBarX, y, kTuningBarWidth, kTuningBarHeight,
-                              IDC_TUNING_FIRST + s);
+        tuningBars_[s] =
+            make(L"SCROLLBAR", L"", SBS_HORZ, kTuningBarX, y, kTuningBarWidth, kTuningBarHeight, IDC_TUNING_FIRST + s);
         SetScrollRange(tuningBars_[s], SB_CTL, 0, 2 * kTuningRange, FALSE);
         tuningLabels_[s] = make(L"STATIC", L"", SS_LEFT, kTuningLabelX, y, kTuningLabelWidth, kTuningBarHeight,
                                 IDC_TUNING_LABEL_FIRST + s);
@@ -231,7 +231,8 @@ void ChordscopeWindow::rebuildLibraryViews() {
         // A menu shows "&" as an underline: double it so a name shows as typed.
         std::wstring label;
         for (wchar_t c : name) label += c == L'&' ? std::wstring(L"&&") : std::wstring(1, c);
-        AppendMenuW(recallMenu_, flags, static_cast<UINT_PTR>(IDM_RECALL_FIRST + i), label.empty() ? L" " : label.c_str());
+        AppendMenuW(recallMenu_, flags, static_cast<UINT_PTR>(IDM_RECALL_FIRST + i),
+                    label.empty() ? L" " : label.c_str());
     }
     if (records.empty()) AppendMenuW(recallMenu_, MF_STRING | MF_GRAYED, 0, L"(none saved)");
     nameBoxStale_ = true;  // the list was emptied and refilled
@@ -258,16 +259,19 @@ void ChordscopeWindow::showTuning() {
     for (int s = 0; s < kStringCount; ++s) {
         const int open = session_.board().tuning()[s];
         SetScrollPos(tuningBars_[s], SB_CTL, open - kStandardTuning[s] + kTuningRange, TRUE);
-        SetWindowTextW(tuningLabels_[s],
-                       widen(std::string(common::noteName(static_cast<std::uint32_t>(open), session_.options().nameStyle())))
-                           .c_str());
+        SetWindowTextW(
+            tuningLabels_[s],
+            widen(std::string(common::noteName(static_cast<std::uint32_t>(open), session_.options().nameStyle())))
+                .c_str());
     }
 }
 
 void ChordscopeWindow::checkMenus() {
     HMENU menu = GetMenu(hwnd_);
     const Options& o = session_.options();
-    auto check = [&](int id, bool on) { CheckMenuItem(menu, static_cast<UINT>(id), MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED)); };
+    auto check = [&](int id, bool on) {
+        CheckMenuItem(menu, static_cast<UINT>(id), MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+    };
     check(IDM_SHARPS, !o.useFlats);
     check(IDM_FLATS, o.useFlats);
     check(IDM_GERMAN_NAMES, !o.italianNames);
@@ -354,7 +358,8 @@ void ChordscopeWindow::drawResult(const DRAWITEMSTRUCT& item) {
     SetTextColor(item.hDC, RGB(0, 0, 0));
     const std::wstring text = common::win::windowText(item.hwndItem);
     RECT line{r.left, kResultTextTop - kResultRect.top, r.right, r.bottom};
-    DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &line, DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    DrawTextW(item.hDC, text.c_str(), static_cast<int>(text.size()), &line,
+              DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 void ChordscopeWindow::drawButton(const DRAWITEMSTRUCT& item) {
@@ -408,11 +413,8 @@ void ChordscopeWindow::save() {
         MessageBoxW(hwnd_, L"The chord library is full: it holds 999 chords. Delete one to make room.",
                     L"Saving Chords Only", MB_OK | MB_ICONINFORMATION);
         return;
-    case SaveStatus::Saved:
-        rebuildLibraryViews();
-        break;
-    case SaveStatus::AlreadySaved:
-        break;
+    case SaveStatus::Saved: rebuildLibraryViews(); break;
+    case SaveStatus::AlreadySaved: break;
     }
     showSession();
 }
@@ -497,10 +499,22 @@ void ChordscopeWindow::command(int id, int code, HWND control) {
         showSession();
         checkMenus();
         break;
-    case IDM_HARMONIC: session_.setPlayMode(PlayMode::Harmonic); checkMenus(); break;
-    case IDM_ARPEGGIO_SLOW: session_.setPlayMode(PlayMode::ArpeggioSlow); checkMenus(); break;
-    case IDM_ARPEGGIO_MEDIUM: session_.setPlayMode(PlayMode::ArpeggioMedium); checkMenus(); break;
-    case IDM_ARPEGGIO_FAST: session_.setPlayMode(PlayMode::ArpeggioFast); checkMenus(); break;
+    case IDM_HARMONIC:
+        session_.setPlayMode(PlayMode::Harmonic);
+        checkMenus();
+        break;
+    case IDM_ARPEGGIO_SLOW:
+        session_.setPlayMode(PlayMode::ArpeggioSlow);
+        checkMenus();
+        break;
+    case IDM_ARPEGGIO_MEDIUM:
+        session_.setPlayMode(PlayMode::ArpeggioMedium);
+        checkMenus();
+        break;
+    case IDM_ARPEGGIO_FAST:
+        session_.setPlayMode(PlayMode::ArpeggioFast);
+        checkMenus();
+        break;
     case IDM_HELP_CONTENTS: common::win::openHelp(hwnd_, L"chordseek.HLP"); break;
     case IDM_ABOUT:
         MessageBoxW(hwnd_,
@@ -530,7 +544,7 @@ bool ChordscopeWindow::saveFilesOnClose() {
                                        L"The chord library could not be written to chordsdb.bin; the file there is "
                                        L"unchanged.\nTry again?",
                                        L"Chordscope", MB_YESNOCANCEL | MB_ICONWARNING);
-        if (answer == IDNO) return true;     // close without the new chords
+        if (answer == IDNO) return true;       // close without the new chords
         if (answer == IDCANCEL) return false;  // stay open
     }
     return true;
@@ -601,9 +615,13 @@ LRESULT ChordscopeWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (bar != tuningBars_[s]) continue;
             int target = session_.board().tuning()[s];
             switch (LOWORD(wParam)) {
-            case SB_LINELEFT: case SB_PAGELEFT: --target; break;
-            case SB_LINERIGHT: case SB_PAGERIGHT: ++target; break;
-            case SB_THUMBPOSITION: target = kStandardTuning[s] - kTuningRange + static_cast<short>(HIWORD(wParam)); break;
+            case SB_LINELEFT:
+            case SB_PAGELEFT: --target; break;
+            case SB_LINERIGHT:
+            case SB_PAGERIGHT: ++target; break;
+            case SB_THUMBPOSITION:
+                target = kStandardTuning[s] - kTuningRange + static_cast<short>(HIWORD(wParam));
+                break;
             default: return 0;
             }
             bool changed = false;
@@ -617,9 +635,7 @@ LRESULT ChordscopeWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     }
-    case WM_COMMAND:
-        command(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
-        return 0;
+    case WM_COMMAND: command(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)); return 0;
     case kShowLoadWarnings:
         if (loadReport_.libraryDamaged) {
             const std::wstring text = L"chordsdb.bin is damaged: the " +
@@ -639,9 +655,7 @@ LRESULT ChordscopeWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         if (saveFilesOnClose()) DestroyWindow(hwnd_);
         return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
     default: break;
     }
     return DefWindowProcW(hwnd_, message, wParam, lParam);

@@ -37,8 +37,8 @@ constexpr int kShapedClientMaxWidth = 182;
 constexpr int kShapedClientMaxHeight = 242;
 constexpr std::uintmax_t kSettingsMaxBytes = 1u << 20;
 
-constexpr std::array<const wchar_t*, 7> kWeekdayNames = {L"Sunday", L"Monday", L"Tuesday", L"Wednesday",
-                                                          L"Thursday", L"Friday", L"Saturday"};
+constexpr std::array<const wchar_t*, 7> kWeekdayNames = {L"Sunday",   L"Monday", L"Tuesday", L"Wednesday",
+                                                         L"Thursday", L"Friday", L"Saturday"};
 
 // Owner-drawn buttons: their picture pair and caption (font height and top, released / pressed).
 struct ButtonLook {
@@ -90,11 +90,18 @@ struct Placement {
     layout::DialogRect place;
 };
 constexpr std::array<Placement, 12> kPlacements = {{
-    {IDC_HOUR, layout::kHourField}, {IDC_MINUTE, layout::kMinuteField}, {IDC_SECOND, layout::kSecondField},
-    {IDC_STOP_ALARM, layout::kStopAlarm}, {IDC_SNOOZE, layout::kSnooze}, {IDC_TIMER, layout::kTimer},
-    {IDC_SETTINGS, layout::kSettings}, {IDC_CLOSE_MARK, layout::kCloseMark},
-    {IDC_MINIMIZE_MARK, layout::kMinimizeMark}, {IDC_VIDEO_STOP, layout::kVideoStop},
-    {IDC_FULL_SCREEN, layout::kFullScreen}, {IDC_TIME_DISPLAY, layout::kTimeDisplay},
+    {IDC_HOUR, layout::kHourField},
+    {IDC_MINUTE, layout::kMinuteField},
+    {IDC_SECOND, layout::kSecondField},
+    {IDC_STOP_ALARM, layout::kStopAlarm},
+    {IDC_SNOOZE, layout::kSnooze},
+    {IDC_TIMER, layout::kTimer},
+    {IDC_SETTINGS, layout::kSettings},
+    {IDC_CLOSE_MARK, layout::kCloseMark},
+    {IDC_MINIMIZE_MARK, layout::kMinimizeMark},
+    {IDC_VIDEO_STOP, layout::kVideoStop},
+    {IDC_FULL_SCREEN, layout::kFullScreen},
+    {IDC_TIME_DISPLAY, layout::kTimeDisplay},
 }};
 constexpr std::array<std::pair<int, int>, 3> kFieldSpinners = {
     {{IDC_HOUR, IDC_HOUR_SPIN}, {IDC_MINUTE, IDC_MINUTE_SPIN}, {IDC_SECOND, IDC_SECOND_SPIN}}};
@@ -121,8 +128,8 @@ int ClockWindow::run() {
         if (load == FaceLoad::Ok) {
             ShowWindow(window_, SW_SHOWNORMAL);
         } else {
-            MessageBoxW(nullptr, load == FaceLoad::OutOfMemory ? L"Not enough memory!" : L"Failed to read bitmap",
-                        L"", MB_OK | MB_ICONSTOP);
+            MessageBoxW(nullptr, load == FaceLoad::OutOfMemory ? L"Not enough memory!" : L"Failed to read bitmap", L"",
+                        MB_OK | MB_ICONSTOP);
             quit();
         }
     }
@@ -189,11 +196,11 @@ void ClockWindow::onInit() {
     fullScreenVideo_.create(instance_, window_, clock_, *this);
     media_.attach(window_, videoScreen_, fullScreenVideo_);
     placeControls();
-    icon_ = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_CLOCKREEL), IMAGE_ICON, 0, 0,
-                                          LR_DEFAULTSIZE | LR_SHARED));
-    HICON small = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_CLOCKREEL), IMAGE_ICON,
-                                                GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
-                                                LR_SHARED));
+    icon_ = static_cast<HICON>(
+        LoadImageW(instance_, MAKEINTRESOURCEW(IDI_CLOCKREEL), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+    HICON small =
+        static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_CLOCKREEL), IMAGE_ICON,
+                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
     SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
     pushButtonBrush_.reset(CreateSolidBrush(RGB(128, 0, 0)));
@@ -254,10 +261,10 @@ void ClockWindow::saveSettings() {
     const std::wstring path = inFolder(L"alarm.cfg");
     const DWORD attributes = GetFileAttributesW(path.c_str());
     const std::string text = writeAlarmCfg(settings_);
-    const bool writable = attributes != INVALID_FILE_ATTRIBUTES &&
-                          !(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
-    if (!writable || !common::writeFileAtomically(
-                         path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())))
+    const bool writable =
+        attributes != INVALID_FILE_ATTRIBUTES && !(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
+    if (!writable ||
+        !common::writeFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())))
         MessageBoxW(nullptr, L"Cannot save the settings...", L"", MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -319,7 +326,8 @@ void ClockWindow::syncView() {
 void ClockWindow::writeFields() {
     writingFields_ = true;
     const ArmedAlarm& a = engine_.armed();
-    const std::array<std::pair<int, int>, 3> fields = {{{IDC_HOUR, a.hour}, {IDC_MINUTE, a.minute}, {IDC_SECOND, a.second}}};
+    const std::array<std::pair<int, int>, 3> fields = {
+        {{IDC_HOUR, a.hour}, {IDC_MINUTE, a.minute}, {IDC_SECOND, a.second}}};
     for (const auto& [id, value] : fields) {
         wchar_t text[8];
         std::swprintf(text, 8, L"%02d", value);
@@ -483,8 +491,9 @@ void ClockWindow::openTimerMenu() {
     CheckMenuItem(list, static_cast<UINT>(IDM_TIMER_OFF + settings_.timerHours), MF_BYCOMMAND | MF_CHECKED);
     RECT button{};
     GetWindowRect(GetDlgItem(window_, IDC_TIMER), &button);
-    const int chosen = static_cast<int>(TrackPopupMenu(list, TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN,
-                                                       button.right, button.top, 0, window_, nullptr));
+    const int chosen =
+        static_cast<int>(TrackPopupMenu(list, TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN, button.right,
+                                        button.top, 0, window_, nullptr));
     DestroyMenu(menu);
     if (chosen >= IDM_TIMER_OFF && chosen <= IDM_TIMER_6H) engine_.chooseTimer(chosen - IDM_TIMER_OFF, clock_.now());
 }
@@ -536,7 +545,9 @@ void ClockWindow::closeVideo() {
 void ClockWindow::arrangeForVideo() {
     const ClockArrangement a = arrangeClock(media_.view(), videoTest_);
     if (a == arranged_) return;
-    const auto show = [this](int id, bool visible) { ShowWindow(GetDlgItem(window_, id), visible ? SW_SHOWNA : SW_HIDE); };
+    const auto show = [this](int id, bool visible) {
+        ShowWindow(GetDlgItem(window_, id), visible ? SW_SHOWNA : SW_HIDE);
+    };
     const auto place = [this](int id, const PixelRect& r) {
         MoveWindow(GetDlgItem(window_, id), r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
     };
@@ -574,9 +585,7 @@ void ClockWindow::closeWithReminder() {
         engine_.turnOffAlarm();
         quit();
         break;
-    case ReminderChoice::Change:
-        InvalidateRect(window_, nullptr, FALSE);
-        break;
+    case ReminderChoice::Change: InvalidateRect(window_, nullptr, FALSE); break;
     }
 }
 
@@ -623,7 +632,6 @@ void ClockWindow::videoWindowClosed() { closeVideo(); }
 
 void ClockWindow::videoScreenResized(int width, int height) { media_.fitVideo(width, height); }
 
-
 void ClockWindow::showClockWindow() {
     if (IsIconic(window_)) ShowWindow(window_, SW_RESTORE);
     ShowWindow(window_, SW_SHOW);
@@ -641,9 +649,7 @@ INT_PTR ClockWindow::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
         window_ = window;
         onInit();
         return FALSE;  // the focus was placed
-    case WM_PAINT:
-        onPaint();
-        return TRUE;
+    case WM_PAINT: onPaint(); return TRUE;
     case WM_ERASEBKGND:
         SetWindowLongPtrW(window_, DWLP_MSGRESULT, 1);  // the paint covers everything
         return TRUE;
@@ -651,20 +657,14 @@ INT_PTR ClockWindow::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
         // The whole face is a handle to drag the clock by.
         SetWindowLongPtrW(window_, DWLP_MSGRESULT, HTCAPTION);
         return TRUE;
-    case WM_DRAWITEM:
-        onDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-        return TRUE;
+    case WM_DRAWITEM: onDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     case WM_CTLCOLORBTN: {
         const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
         if (id == IDC_VIDEO_STOP || id == IDC_FULL_SCREEN) return reinterpret_cast<INT_PTR>(pushButtonBrush_.get());
         return FALSE;
     }
-    case WM_COMMAND:
-        onCommand(LOWORD(wParam), HIWORD(wParam));
-        return TRUE;
-    case WM_CLOSE:
-        closeWithReminder();
-        return TRUE;
+    case WM_COMMAND: onCommand(LOWORD(wParam), HIWORD(wParam)); return TRUE;
+    case WM_CLOSE: closeWithReminder(); return TRUE;
     case WM_SIZE:
         if (wParam == SIZE_MINIMIZED) {
             minimised_ = true;
@@ -673,9 +673,7 @@ INT_PTR ClockWindow::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
             display_.start();
         }
         return FALSE;
-    case WM_POWERBROADCAST:
-        SetWindowLongPtrW(window_, DWLP_MSGRESULT, TRUE);
-        return TRUE;
+    case WM_POWERBROADCAST: SetWindowLongPtrW(window_, DWLP_MSGRESULT, TRUE); return TRUE;
     case WM_ENDSESSION:
         if (wParam) onDestroy();  // the session ends without destroying windows
         return TRUE;
@@ -704,8 +702,7 @@ INT_PTR ClockWindow::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
         onDestroy();
         PostQuitMessage(0);
         return TRUE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 

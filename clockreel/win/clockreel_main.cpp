@@ -18,7 +18,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     int result = 0;
     {
-        clockreel::ClockWindow clock(instance, clockreel::parseStartMode(common::win::narrowAnsi(commandLine).value_or(std::string())));
+        clockreel::ClockWindow clock(
+            instance, clockreel::parseStartMode(common::win::narrowAnsi(commandLine).value_or(std::string())));
         result = clock.run();
     }
     if (SUCCEEDED(com)) CoUninitialize();

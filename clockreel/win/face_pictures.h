@@ -12,8 +12,20 @@
 namespace clockreel {
 
 enum class FacePicture {
-    Clock, Close1, Close2, Minimize1, Minimize2, Alarm1, Alarm2, Snooze1, Snooze2,
-    Settings1, Settings2, Timer1, Timer2, Count
+    Clock,
+    Close1,
+    Close2,
+    Minimize1,
+    Minimize2,
+    Alarm1,
+    Alarm2,
+    Snooze1,
+    Snooze2,
+    Settings1,
+    Settings2,
+    Timer1,
+    Timer2,
+    Count
 };
 
 enum class FaceLoad { Ok, Unreadable, OutOfMemory };

@@ -27,8 +27,7 @@ bool FullScreenVideoWindow::create(HINSTANCE instance, HWND owner, const WallClo
 void FullScreenVideoWindow::show(const std::wstring& title) {
     if (!window_) return;
     SetWindowTextW(window_, title.c_str());
-    SetWindowPos(window_, HWND_TOP, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                 SWP_SHOWWINDOW);
+    SetWindowPos(window_, HWND_TOP, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), SWP_SHOWWINDOW);
     bringToFront();
 }
 
@@ -88,21 +87,14 @@ void FullScreenVideoWindow::drawTime(const DRAWITEMSTRUCT& item) const {
 
 INT_PTR FullScreenVideoWindow::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_INITDIALOG:
-        window_ = window;
-        return FALSE;
-    case media::win::kGraphEventMessage:
-        listener_->graphEventArrived();
-        return TRUE;
+    case WM_INITDIALOG: window_ = window; return FALSE;
+    case media::win::kGraphEventMessage: listener_->graphEventArrived(); return TRUE;
     case WM_TIMER:
         if (wParam == kTimeTimer) showTime();
         return TRUE;
-    case WM_DRAWITEM:
-        drawTime(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-        return TRUE;
+    case WM_DRAWITEM: drawTime(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-        return reinterpret_cast<INT_PTR>(black_);
+    case WM_CTLCOLORSTATIC: return reinterpret_cast<INT_PTR>(black_);
     case WM_LBUTTONDOWN:  // on the window, or on the video and drained here
         listener_->videoWindowClosed();
         return TRUE;
@@ -113,8 +105,7 @@ INT_PTR FullScreenVideoWindow::onMessage(HWND window, UINT message, WPARAM wPara
             return TRUE;
         }
         return FALSE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 

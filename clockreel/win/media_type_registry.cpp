@@ -44,10 +44,12 @@ std::optional<StoredValue> MediaTypeRegistryValue::read() {
 bool MediaTypeRegistryValue::write(const StoredValue& value) {
     HKEY key = nullptr;
     DWORD disposition = 0;
-    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, &disposition) != ERROR_SUCCESS)
+    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, &disposition) !=
+        ERROR_SUCCESS)
         return false;
     if (disposition == REG_CREATED_NEW_KEY) createdKey_ = true;
-    const bool ok = RegSetValueExW(key, kValue, 0, value.type, value.data.data(), static_cast<DWORD>(value.data.size())) == ERROR_SUCCESS;
+    const bool ok = RegSetValueExW(key, kValue, 0, value.type, value.data.data(),
+                                   static_cast<DWORD>(value.data.size())) == ERROR_SUCCESS;
     RegCloseKey(key);
     return ok;
 }

@@ -20,8 +20,7 @@ INT_PTR CALLBACK reminderProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
         case IDC_TURN_OFF_AND_QUIT: EndDialog(dialog, LOWORD(wParam)); return TRUE;
         default: return FALSE;
         }
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 

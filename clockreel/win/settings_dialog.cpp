@@ -24,10 +24,10 @@ namespace {
 
 constexpr std::array<int, 4> kPageTemplates = {IDD_PAGE_SOUND, IDD_PAGE_TIMER, IDD_PAGE_DAILY, IDD_PAGE_STARTUP};
 constexpr std::array<const wchar_t*, 4> kTabTitles = {L" Alarm Sound ", L" Timer-Snooze ", L" Daily Setup ",
-                                                       L" StartUp "};
+                                                      L" StartUp "};
 constexpr std::array<const wchar_t*, 3> kSounds = {L"soft.wav", L"Normal.wav", L"LOUD.wav"};
-constexpr std::array<const wchar_t*, 7> kWeekdays = {L"Monday", L"Tuesday", L"Wednesday", L"Thursday",
-                                                      L"Friday", L"Saturday", L"Sunday"};
+constexpr std::array<const wchar_t*, 7> kWeekdays = {L"Monday", L"Tuesday",  L"Wednesday", L"Thursday",
+                                                     L"Friday", L"Saturday", L"Sunday"};
 
 void setNumber(HWND page, int id, int value, const wchar_t* format = L"%02d") {
     wchar_t text[16];
@@ -160,7 +160,8 @@ void SettingsDialog::onPageCommand(HWND page, int id, int code) {
     case IDC_SOUND_LIST:
         if (code == LBN_SELCHANGE) {
             const LRESULT at = SendDlgItemMessageW(page, IDC_SOUND_LIST, LB_GETCURSEL, 0, 0);
-            if (at >= 0 && at < 3) draft_.soundName = narrowAnsi(kSounds[static_cast<std::size_t>(at)]).value_or(std::string());
+            if (at >= 0 && at < 3)
+                draft_.soundName = narrowAnsi(kSounds[static_cast<std::size_t>(at)]).value_or(std::string());
             if (test_ == Test::Sound) {
                 stopTest();
                 toggleSoundTest();
@@ -233,11 +234,11 @@ void SettingsDialog::chooseMediaFile() {
     wchar_t file[260] = {};
     const std::wstring current = widenAnsi(draft_.mediaPath);
     wcsncpy(file, current.c_str(), 259);
-    OPENFILENAMEW dialog = common::win::fileDialogRecord(
-        dialog_,
-        L"Audio/Video Files (*.MP3; *.MPEG; *.WAV; *.WMA; *MID; *.AVI; *.MPG;)\0"
-        L"*.MP3;*.MPEG;*.WAV;*.WMA;*MID;*.AVI;*.MPG\0",
-        file, std::wstring(), OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY);
+    OPENFILENAMEW dialog =
+        common::win::fileDialogRecord(dialog_,
+                                      L"Audio/Video Files (*.MP3; *.MPEG; *.WAV; *.WMA; *MID; *.AVI; *.MPG;)\0"
+                                      L"*.MP3;*.MPEG;*.WAV;*.WMA;*MID;*.AVI;*.MPG\0",
+                                      file, std::wstring(), OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY);
     if (!GetOpenFileNameW(&dialog)) return;
     draft_.mediaPath = narrowAnsi(file).value_or(std::string()).substr(0, kMediaPathMax);
     updateMediaCaption();
@@ -268,11 +269,8 @@ INT_PTR SettingsDialog::onMessage(HWND window, UINT message, WPARAM wParam, LPAR
         case IDHELP: common::win::openHelp(window, L"clockreel.HLP"); return TRUE;
         default: return FALSE;
         }
-    case WM_DESTROY:
-        dialog_ = nullptr;
-        return FALSE;
-    default:
-        return FALSE;
+    case WM_DESTROY: dialog_ = nullptr; return FALSE;
+    default: return FALSE;
     }
 }
 

@@ -16,8 +16,7 @@ constexpr wchar_t kLinkName[] = L"clockreeltray.lnk";
 
 std::wstring startupFolder(int csidl) {
     wchar_t folder[MAX_PATH] = {};
-    if (FAILED(SHGetFolderPathW(nullptr, csidl | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, folder)))
-        return {};
+    if (FAILED(SHGetFolderPathW(nullptr, csidl | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, folder))) return {};
     return folder;
 }
 

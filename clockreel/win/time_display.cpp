@@ -111,24 +111,18 @@ void TimeDisplay::paint() {
     BitBlt(session.get(), 0, 0, client.right, client.bottom, memory.get(), 0, 0, SRCCOPY);
 }
 
-LRESULT CALLBACK TimeDisplay::subclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                           UINT_PTR, DWORD_PTR data) {
+LRESULT CALLBACK TimeDisplay::subclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                           DWORD_PTR data) {
     auto* self = reinterpret_cast<TimeDisplay*>(data);
     switch (message) {
-    case WM_TIMER:
-        self->onTimer(wParam);
-        return 0;
-    case WM_PAINT:
-        self->paint();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_TIMER: self->onTimer(wParam); return 0;
+    case WM_PAINT: self->paint(); return 0;
+    case WM_ERASEBKGND: return 1;
     case WM_NCDESTROY:
         self->stop();
         RemoveWindowSubclass(window, subclassProc, kSubclassId);
         break;
-    default:
-        break;
+    default: break;
     }
     return DefSubclassProc(window, message, wParam, lParam);
 }

@@ -36,25 +36,17 @@ void VideoScreen::hide() {
 
 INT_PTR VideoScreen::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_INITDIALOG:
-        window_ = window;
-        return FALSE;
-    case media::win::kGraphEventMessage:
-        listener_->graphEventArrived();
-        return TRUE;
-    case WM_SIZE:
-        listener_->videoScreenResized(LOWORD(lParam), HIWORD(lParam));
-        return TRUE;
-    case WM_CTLCOLORDLG:
-        return reinterpret_cast<INT_PTR>(black_);  // between the frames, and before the first
+    case WM_INITDIALOG: window_ = window; return FALSE;
+    case media::win::kGraphEventMessage: listener_->graphEventArrived(); return TRUE;
+    case WM_SIZE: listener_->videoScreenResized(LOWORD(lParam), HIWORD(lParam)); return TRUE;
+    case WM_CTLCOLORDLG: return reinterpret_cast<INT_PTR>(black_);  // between the frames, and before the first
     case WM_COMMAND:
         if (LOWORD(wParam) == IDCANCEL) {
             listener_->videoWindowClosed();
             return TRUE;
         }
         return FALSE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 

@@ -132,7 +132,8 @@ void Companion::armWakeUp() {
     if (!delay) return;
     wakeTimer_ = CreateWaitableTimerW(nullptr, FALSE, L"QuillmoorPowerTimer");
     if (!wakeTimer_) {
-        MessageBoxW(nullptr, L"Cannot Set Up the Alarm for the Power Off Period!", L"create", MB_OK | MB_ICONEXCLAMATION);
+        MessageBoxW(nullptr, L"Cannot Set Up the Alarm for the Power Off Period!", L"create",
+                    MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (!setWakeUp(*delay)) {
@@ -167,10 +168,8 @@ void Companion::showMenu() {
 
 INT_PTR Companion::onMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == removeMessage_ && removeMessage_ != 0) {
-        if (wParam == 0)
-            PostQuitMessage(0);
-        else
-            showIcon(NIM_MODIFY);
+        if (wParam == 0) PostQuitMessage(0);
+        else showIcon(NIM_MODIFY);
         return TRUE;
     }
     if (message == changeMessage_ && changeMessage_ != 0) {
@@ -179,8 +178,7 @@ INT_PTR Companion::onMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
         return TRUE;
     }
     switch (message) {
-    case WM_INITDIALOG:
-        return TRUE;
+    case WM_INITDIALOG: return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDCANCEL) PostQuitMessage(0);
         if (LOWORD(wParam) == IDM_RUN_CLOCKREEL) startClock(nullptr);
@@ -197,8 +195,7 @@ INT_PTR Companion::onMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
         armWakeUp();
         SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
         return TRUE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 

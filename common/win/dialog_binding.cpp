@@ -14,8 +14,7 @@ void centreOnScreen(HWND window) {
 
 INT_PTR DialogColours::answer(UINT message, WPARAM dc) const {
     switch (message) {
-    case WM_CTLCOLORDLG:
-        return reinterpret_cast<INT_PTR>(brush_);
+    case WM_CTLCOLORDLG: return reinterpret_cast<INT_PTR>(brush_);
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
         HDC hdc = reinterpret_cast<HDC>(dc);
@@ -23,8 +22,7 @@ INT_PTR DialogColours::answer(UINT message, WPARAM dc) const {
         SetTextColor(hdc, RGB(0, 0, 0));
         return reinterpret_cast<INT_PTR>(brush_);
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 

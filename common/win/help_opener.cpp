@@ -41,8 +41,8 @@ bool openHelp(HWND owner, std::wstring_view helpFileName, std::wstring_view keyw
         if (openPage(owner, page)) return true;
         message = L"The help page " + page + L" could not be opened. Open it in a web browser to read it.";
     } else {
-        message = L"No help was found: " + std::wstring(helpFileName) + L" and " +
-                  common::helpPageName(helpFileName) + L" are missing from the folder " + folder + L".";
+        message = L"No help was found: " + std::wstring(helpFileName) + L" and " + common::helpPageName(helpFileName) +
+                  L" are missing from the folder " + folder + L".";
     }
     MessageBoxW(owner, message.c_str(), L"Help", MB_OK | MB_ICONINFORMATION);
     return false;

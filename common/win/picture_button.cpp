@@ -15,12 +15,11 @@ void drawPictureButton(const DRAWITEMSTRUCT& item, const PictureButtonLook& look
 
     const std::wstring caption = windowText(item.hwndItem);
 
-    HFONT font = look.font ? look.font
-                           : reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));
+    HFONT font = look.font ? look.font : reinterpret_cast<HFONT>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));
     Selection useFont(item.hDC, font);
     const int previousMode = SetBkMode(item.hDC, TRANSPARENT);
-    const COLORREF previousColour = SetTextColor(
-        item.hDC, (item.itemState & ODS_DISABLED) ? look.disabledTextColour : look.textColour);
+    const COLORREF previousColour =
+        SetTextColor(item.hDC, (item.itemState & ODS_DISABLED) ? look.disabledTextColour : look.textColour);
     RECT textBox = bounds;
     if (pressed) OffsetRect(&textBox, 1, 1);
     const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;

@@ -39,7 +39,8 @@ void deleteFolderTree(const std::wstring& folder) {
             if (name == L"." || name == L"..") continue;
             const std::wstring path = common::joinPath(folder, name);
             const DWORD attributes = entry.dwFileAttributes;
-            if (attributes & FILE_ATTRIBUTE_READONLY) SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+            if (attributes & FILE_ATTRIBUTE_READONLY)
+                SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
             if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
                 deleteFolderTree(path);
             } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {

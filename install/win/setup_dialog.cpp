@@ -76,7 +76,8 @@ void refuseFolder(HWND dialog, const std::wstring& message) {
 // Returns false when the dialog stays open for another folder.
 bool installFromField(HWND dialog, Setup& setup) {
     const std::wstring folder = folderField(dialog);
-    const auto planned = planInstall(*setup.script, folder, listDistribution(setup.distributionFolder), systemFolders());
+    const auto planned =
+        planInstall(*setup.script, folder, listDistribution(setup.distributionFolder), systemFolders());
     if (const auto* error = std::get_if<PlanError>(&planned)) {
         refuseFolder(dialog, messageFor(*error, folder));
         return false;
@@ -113,8 +114,7 @@ INT_PTR Setup::onMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
         default: return FALSE;
         }
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 

@@ -17,7 +17,8 @@
 namespace {
 
 void tell(std::wstring_view text) {
-    MessageBoxW(nullptr, std::wstring(text).c_str(), std::wstring(install::kScriptCaption).c_str(), MB_OK | MB_ICONSTOP);
+    MessageBoxW(nullptr, std::wstring(text).c_str(), std::wstring(install::kScriptCaption).c_str(),
+                MB_OK | MB_ICONSTOP);
 }
 
 }  // namespace
@@ -41,7 +42,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         if (const auto* error = std::get_if<install::ScriptError>(&read)) {
             tell(install::messageFor(*error));
         } else {
-            const auto outcome = install::win::runSetupDialog(instance, std::get<install::SetupScript>(read), distribution);
+            const auto outcome =
+                install::win::runSetupDialog(instance, std::get<install::SetupScript>(read), distribution);
             if (outcome.installed && outcome.startAfterSetup)
                 common::win::startProgram(outcome.mainProgram, outcome.folder);
             status = outcome.installed ? 0 : 2;

@@ -54,11 +54,13 @@ int uninstall() {
     const std::wstring caption = *folderName + L" Uninstall";
     const auto installTo = install::win::installedFolder(*folderName);
     if (!installTo) {
-        ask(caption, *folderName + L" is not installed: there is no uninstall entry for it.", MB_OK | MB_ICONINFORMATION);
+        ask(caption, *folderName + L" is not installed: there is no uninstall entry for it.",
+            MB_OK | MB_ICONINFORMATION);
         return 2;
     }
     const auto record = recordIn(*installTo);
-    if (!record || !install::sameFileName(record->folder, *installTo) || !install::sameFileName(record->key, *folderName)) {
+    if (!record || !install::sameFileName(record->folder, *installTo) ||
+        !install::sameFileName(record->key, *folderName)) {
         ask(caption,
             L"The list of installed files, " + common::joinPath(*installTo, install::kRecordFile) +
                 L", is missing or damaged, so nothing has been removed.",

@@ -76,7 +76,8 @@ public:
     bool seek(double seconds) override {
         if (!seeking_) return false;
         LONGLONG position = static_cast<LONGLONG>(seconds * kMediaTimeUnitsPerSecond);
-        return SUCCEEDED(seeking_->SetPositions(&position, AM_SEEKING_AbsolutePositioning, nullptr, AM_SEEKING_NoPositioning));
+        return SUCCEEDED(
+            seeking_->SetPositions(&position, AM_SEEKING_AbsolutePositioning, nullptr, AM_SEEKING_NoPositioning));
     }
 
     double durationSeconds() const override {
@@ -121,13 +122,17 @@ public:
         return video_ && SUCCEEDED(video_->SetWindowPosition(x, y, width, height));
     }
 
-    bool showVideo(bool visible) override { return video_ && SUCCEEDED(video_->put_Visible(visible ? OATRUE : OAFALSE)); }
+    bool showVideo(bool visible) override {
+        return video_ && SUCCEEDED(video_->put_Visible(visible ? OATRUE : OAFALSE));
+    }
 
     bool drainVideoMessagesTo(HWND window) override {
         return video_ && SUCCEEDED(video_->put_MessageDrain(reinterpret_cast<OAHWND>(window)));
     }
 
-    bool setFullScreen(bool on) override { return video_ && SUCCEEDED(video_->put_FullScreenMode(on ? OATRUE : OAFALSE)); }
+    bool setFullScreen(bool on) override {
+        return video_ && SUCCEEDED(video_->put_FullScreenMode(on ? OATRUE : OAFALSE));
+    }
 
 private:
     // The plain video renderer draws each frame with GDI into its window. The graph's default

@@ -37,8 +37,8 @@ enum class RenderResult {
 };
 
 enum class Decoders {
-    Any,         // our own, then the system's
-    OwnOnly,     // WAV and MP3 only, where the rate is ours (the pitch test)
+    Any,      // our own, then the system's
+    OwnOnly,  // WAV and MP3 only, where the rate is ours (the pitch test)
 };
 
 class MediaGraph {

@@ -48,7 +48,8 @@ public:
         format.wBitsPerSample = 16;
         format.nBlockAlign = static_cast<WORD>(audio.channels * 2);
         format.nAvgBytesPerSec = audio.sampleRate * format.nBlockAlign;
-        if (waveOutOpen(&device_, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(wake_), 0, CALLBACK_EVENT) != MMSYSERR_NOERROR) {
+        if (waveOutOpen(&device_, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(wake_), 0, CALLBACK_EVENT) !=
+            MMSYSERR_NOERROR) {
             device_ = nullptr;
             return false;
         }

@@ -23,7 +23,8 @@ bool WaveOutStream::open(std::uint32_t sampleRate, std::uint16_t channels, Sourc
     wake_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
     if (!wake_) return false;
     WAVEFORMATEX format = pcmFormat(sampleRate, channels);
-    if (waveOutOpen(&device_, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(wake_), 0, CALLBACK_EVENT) != MMSYSERR_NOERROR) {
+    if (waveOutOpen(&device_, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(wake_), 0, CALLBACK_EVENT) !=
+        MMSYSERR_NOERROR) {
         device_ = nullptr;
         close();
         return false;
@@ -81,7 +82,8 @@ void WaveOutStream::work() {
             if (!(block.header.dwFlags & WHDR_DONE)) continue;
             const std::size_t frames = source_(block.samples);
             const std::size_t filled = frames * channels_;
-            std::fill(block.samples.begin() + static_cast<std::ptrdiff_t>(filled), block.samples.end(), std::int16_t{0});
+            std::fill(block.samples.begin() + static_cast<std::ptrdiff_t>(filled), block.samples.end(),
+                      std::int16_t{0});
             block.header.dwFlags &= ~static_cast<DWORD>(WHDR_DONE);
             waveOutWrite(device_, &block.header, sizeof block.header);
         }
@@ -93,7 +95,8 @@ bool WaveInStream::open(std::uint32_t sampleRate, std::uint16_t channels, Sink s
     wake_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
     if (!wake_) return false;
     WAVEFORMATEX format = pcmFormat(sampleRate, channels);
-    if (waveInOpen(&device_, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(wake_), 0, CALLBACK_EVENT) != MMSYSERR_NOERROR) {
+    if (waveInOpen(&device_, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(wake_), 0, CALLBACK_EVENT) !=
+        MMSYSERR_NOERROR) {
         device_ = nullptr;
         close();
         return false;

@@ -3,8 +3,8 @@
 #include "beatclock/tickdll/beat_clock_record.h"
 #include "common/win/bitmap.h"
 #include "common/win/gdi_guard.h"
-#include "common/win/plain_drawing.h"
 #include "common/win/picture_button.h"
+#include "common/win/plain_drawing.h"
 #include "common/win/window_binding.h"
 #include "metronome/tempo.h"
 #include "metronome/win/dialogs.h"
@@ -20,10 +20,10 @@ namespace metronome::win {
 
 namespace {
 
-using common::win::GdiObject;
-using common::win::Selection;
 using common::win::drawTextLine;
 using common::win::fillSolid;
+using common::win::GdiObject;
+using common::win::Selection;
 
 constexpr UINT_PTR kRepeatTimer = 1;
 
@@ -133,8 +133,8 @@ bool MetronomeApp::createWindow(int) {
 
     const int x = (GetSystemMetrics(SM_CXSCREEN) - kWindowWidth) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - kWindowHeight) / 2;
-    window_ = CreateWindowExW(WS_EX_APPWINDOW, kWindowClass, kWindowTitle, WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, x,
-                              y, kWindowWidth, kWindowHeight, nullptr, nullptr, instance_, this);
+    window_ = CreateWindowExW(WS_EX_APPWINDOW, kWindowClass, kWindowTitle, WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, x, y,
+                              kWindowWidth, kWindowHeight, nullptr, nullptr, instance_, this);
     if (!window_) return false;
 
     static constexpr int kNotes[] = {IDB_NOTE_HALF, IDB_NOTE_QUARTER, IDB_NOTE_8, IDB_NOTE_16, IDB_NOTE_32};
@@ -195,9 +195,7 @@ void MetronomeApp::paint() {
     counter(dc, barCounter(), view_.bars, digits.get());
     counter(dc, beatCounter(), view_.beat, digits.get());
 
-    auto held = [&](Region region, unsigned index) {
-        return view_.held.region == region && view_.held.index == index;
-    };
+    auto held = [&](Region region, unsigned index) { return view_.held.region == region && view_.held.index == index; };
     for (unsigned i = 0; i < 5; ++i) {
         const std::wstring caption = i < 4 ? std::to_wstring(i + 1) : view_.irregularLabel;
         button(dc, signatureButton(i), view_.signature == i || held(Region::Signature, i), caption,
@@ -220,8 +218,8 @@ void MetronomeApp::paint() {
     button(dc, settingsButton(), held(Region::Settings, 0), L"Settings", label.get());
 
     const RECT& dirty = session.dirty();
-    BitBlt(target, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, dc, dirty.left,
-           dirty.top, SRCCOPY);
+    BitBlt(target, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, dc, dirty.left, dirty.top,
+           SRCCOPY);
 }
 
 void MetronomeApp::press(Hit hit, bool) {
@@ -286,20 +284,13 @@ void MetronomeApp::openAbout() {
 LRESULT MetronomeApp::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case beatclock::BEAT_FIRST:
-    case beatclock::BEAT_OTHER:
-        engine_.onBeatMessage(message, wParam, static_cast<std::intptr_t>(lParam));
-        return 0;
-    case MM_WOM_DONE:
-        waves_.finished(reinterpret_cast<WAVEHDR*>(lParam));
-        return 0;
+    case beatclock::BEAT_OTHER: engine_.onBeatMessage(message, wParam, static_cast<std::intptr_t>(lParam)); return 0;
+    case MM_WOM_DONE: waves_.finished(reinterpret_cast<WAVEHDR*>(lParam)); return 0;
     case WM_TIMER:
         if (wParam == kRepeatTimer) engine_.repeatTick();
         return 0;
-    case WM_PAINT:
-        paint();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_PAINT: paint(); return 0;
+    case WM_ERASEBKGND: return 1;
     case WM_NCHITTEST: {
         POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         ScreenToClient(window, &p);
@@ -323,7 +314,8 @@ LRESULT MetronomeApp::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     }
     case WM_MOUSEMOVE:
-        if (dialHeld_ && (wParam & MK_LBUTTON)) engine_.dragDial(dialValueAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+        if (dialHeld_ && (wParam & MK_LBUTTON))
+            engine_.dragDial(dialValueAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
         return 0;
     case WM_LBUTTONUP: {
         const Hit at = hitTest(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
@@ -381,15 +373,12 @@ LRESULT MetronomeApp::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM
         common::win::drawPictureButton(item, look);
         return TRUE;
     }
-    case WM_CLOSE:
-        DestroyWindow(window);
-        return 0;
+    case WM_CLOSE: DestroyWindow(window); return 0;
     case WM_DESTROY:
         shutDown();
         PostQuitMessage(0);
         return 0;
-    default:
-        break;
+    default: break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -22,14 +22,13 @@ namespace {
 
 constexpr wchar_t kCaption[] = L"Metronome - Settings";
 
-constexpr int kSoundPage[] = {IDC_SOUND_BOX,    IDC_MIDI,        IDC_WAVE,           IDC_SPEAKER,
-                              IDC_DOWN_LABEL,   IDC_UP_LABEL,    IDC_GROUP_LABEL,    IDC_GROUP_LIST,
-                              IDC_WAVE_ERROR,   IDC_VOLUME_BOX,  IDC_PAN_LABEL,      IDC_VOL_DOWN_LABEL,
-                              IDC_VOL_DOWN,     IDC_PAN_DOWN,    IDC_VOL_UP_LABEL,   IDC_VOL_UP,
-                              IDC_PAN_UP,       IDC_PAN_CENTER,  IDC_QUIET,          IDC_COUNTING};
-constexpr int kMeterPage[] = {IDC_CHOOSE_BOX, IDC_TOTALS_LABEL, IDC_TOTALS,    IDC_METERS_LABEL, IDC_METERS,
-                              IDC_DELETE_METER, IDC_CREATE_BOX, IDC_ADD_1,    IDC_ADD_2,        IDC_ADD_3,
-                              IDC_ADD_4,       IDC_ERASE_LAST,  IDC_ERASE_ALL, IDC_EDITOR_LINE,  IDC_SAVE_METER};
+constexpr int kSoundPage[] = {IDC_SOUND_BOX, IDC_MIDI,           IDC_WAVE,       IDC_SPEAKER,    IDC_DOWN_LABEL,
+                              IDC_UP_LABEL,  IDC_GROUP_LABEL,    IDC_GROUP_LIST, IDC_WAVE_ERROR, IDC_VOLUME_BOX,
+                              IDC_PAN_LABEL, IDC_VOL_DOWN_LABEL, IDC_VOL_DOWN,   IDC_PAN_DOWN,   IDC_VOL_UP_LABEL,
+                              IDC_VOL_UP,    IDC_PAN_UP,         IDC_PAN_CENTER, IDC_QUIET,      IDC_COUNTING};
+constexpr int kMeterPage[] = {IDC_CHOOSE_BOX,   IDC_TOTALS_LABEL, IDC_TOTALS,    IDC_METERS_LABEL, IDC_METERS,
+                              IDC_DELETE_METER, IDC_CREATE_BOX,   IDC_ADD_1,     IDC_ADD_2,        IDC_ADD_3,
+                              IDC_ADD_4,        IDC_ERASE_LAST,   IDC_ERASE_ALL, IDC_EDITOR_LINE,  IDC_SAVE_METER};
 
 struct SavedWave {
     std::string name;
@@ -175,7 +174,8 @@ void SettingsDialog::showSliders() {
 
 void SettingsDialog::applyVolume(BeatKind kind) {
     const bool down = kind == BeatKind::Down;
-    engine_.setVolume(kind, stereoPair(sliderAt(down ? IDC_VOL_DOWN : IDC_VOL_UP), sliderAt(down ? IDC_PAN_DOWN : IDC_PAN_UP)));
+    engine_.setVolume(
+        kind, stereoPair(sliderAt(down ? IDC_VOL_DOWN : IDC_VOL_UP), sliderAt(down ? IDC_PAN_DOWN : IDC_PAN_UP)));
 }
 
 void SettingsDialog::fillTotals() {
@@ -259,8 +259,10 @@ void SettingsDialog::command(int id, int code) {
     case IDC_WAVE:
         if (code == BN_CLICKED && engine_.soundMode() != beatclock::kSoundWave) {
             if (!engine_.chooseWave())
-                MessageBoxW(dialog_, L"Wave sounds play with half and quarter notes only. Choose one of those two "
-                                     L"beat units first.", kCaption, MB_OK | MB_ICONINFORMATION);
+                MessageBoxW(dialog_,
+                            L"Wave sounds play with half and quarter notes only. Choose one of those two "
+                            L"beat units first.",
+                            kCaption, MB_OK | MB_ICONINFORMATION);
             showSoundMode();
         }
         break;
@@ -279,14 +281,14 @@ void SettingsDialog::command(int id, int code) {
     case IDC_DOWN_WAVE:
     case IDC_UP_WAVE:
         if (code == LBN_SELCHANGE && selection(id) >= 0)
-            app_.chooseWave(id == IDC_DOWN_WAVE ? BeatKind::Down : BeatKind::Up, static_cast<std::size_t>(selection(id)));
+            app_.chooseWave(id == IDC_DOWN_WAVE ? BeatKind::Down : BeatKind::Up,
+                            static_cast<std::size_t>(selection(id)));
         break;
     case IDC_GROUP_LIST:
         if (code == LBN_SELCHANGE && selection(id) >= 0) {
             if (engine_.soundMode() == beatclock::kSoundWave)
                 app_.chooseWave(BeatKind::Group, static_cast<std::size_t>(selection(id)));
-            else
-                engine_.setNote(BeatKind::Group, kFirstDrumKey + static_cast<unsigned>(selection(id)));
+            else engine_.setNote(BeatKind::Group, kFirstDrumKey + static_cast<unsigned>(selection(id)));
         }
         break;
     case IDC_PAN_CENTER:
@@ -332,8 +334,10 @@ void SettingsDialog::command(int id, int code) {
     case IDC_SAVE_METER:
         if (auto meter = editor_.meter()) {
             if (!engine_.addMeter(*meter)) {
-                MessageBoxW(dialog_, L"The list holds 99 meters, as many as it can. Delete one before saving "
-                                     L"another.", kCaption, MB_OK | MB_ICONINFORMATION);
+                MessageBoxW(dialog_,
+                            L"The list holds 99 meters, as many as it can. Delete one before saving "
+                            L"another.",
+                            kCaption, MB_OK | MB_ICONINFORMATION);
                 break;
             }
             fillTotals();
@@ -357,9 +361,7 @@ INT_PTR SettingsDialog::onMessage(HWND dialog, UINT message, WPARAM wParam, LPAR
         dialog_ = dialog;
         init();
         return TRUE;
-    case WM_PAINT:
-        paintTabs();
-        return TRUE;
+    case WM_PAINT: paintTabs(); return TRUE;
     case WM_LBUTTONDOWN: {
         const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         for (int page = 0; page < 2; ++page) {
@@ -374,9 +376,7 @@ INT_PTR SettingsDialog::onMessage(HWND dialog, UINT message, WPARAM wParam, LPAR
         if (id == IDC_VOL_UP || id == IDC_PAN_UP) applyVolume(BeatKind::Up);
         return TRUE;
     }
-    case WM_COMMAND:
-        command(LOWORD(wParam), HIWORD(wParam));
-        return TRUE;
+    case WM_COMMAND: command(LOWORD(wParam), HIWORD(wParam)); return TRUE;
     default: break;
     }
     return FALSE;

@@ -47,9 +47,7 @@ private:
     void openSong();
     void saveSong();
     void help();
-    int selectedPart() const {
-        return static_cast<int>(SendDlgItemMessageW(dialog_, IDC_PARTS, LB_GETCURSEL, 0, 0));
-    }
+    int selectedPart() const { return static_cast<int>(SendDlgItemMessageW(dialog_, IDC_PARTS, LB_GETCURSEL, 0, 0)); }
     bool ask(const std::wstring& text, const wchar_t* caption) {
         return MessageBoxW(dialog_, text.c_str(), caption, MB_YESNO | MB_ICONQUESTION) == IDYES;
     }
@@ -135,7 +133,8 @@ void SongDialog::showPart(int index) {
 }
 
 void SongDialog::addOrSavePart() {
-    const std::string name = toAnsi(common::win::windowText(GetDlgItem(dialog_, IDC_PART_NAME))).substr(0, kMaxPartNameChars);
+    const std::string name =
+        toAnsi(common::win::windowText(GetDlgItem(dialog_, IDC_PART_NAME))).substr(0, kMaxPartNameChars);
     if (name.empty()) {
         MessageBoxW(dialog_, L"Please type in a name for this part...", L"No Name", MB_OK | MB_ICONINFORMATION);
         return;
@@ -189,8 +188,10 @@ void SongDialog::openSong() {
         }
         problem = fromAnsi(std::get<SongFileProblem>(decoded).reason);
     }
-    const std::wstring text = L"The file " + common::fileNameOf(file) + L" is not a song tempo outline that can be "
-                              L"opened: " + problem + L".\nThe current song is kept.";
+    const std::wstring text = L"The file " + common::fileNameOf(file) +
+                              L" is not a song tempo outline that can be "
+                              L"opened: " +
+                              problem + L".\nThe current song is kept.";
     MessageBoxW(dialog_, text.c_str(), L"Open Song", MB_OK | MB_ICONWARNING);
 }
 
@@ -211,7 +212,8 @@ void SongDialog::saveSong() {
     saved.name = toAnsi(common::fileNameOf(file)).substr(0, kMaxSongNameChars);
     // The file is replaced only once the new one is complete.
     if (!common::writeFileAtomically(file, encodeSongFile(saved))) {
-        const std::wstring text = L"The song could not be saved as " + file + L". The file there, if any, is "
+        const std::wstring text = L"The song could not be saved as " + file +
+                                  L". The file there, if any, is "
                                   L"unchanged.";
         MessageBoxW(dialog_, text.c_str(), L"Save Song", MB_OK | MB_ICONWARNING);
         return;
@@ -271,7 +273,8 @@ void runSongDialog(HWND owner, MetronomeApp& app) {
     SongDialog dialog(app);
     const INT_PTR result = common::win::runModalDialog(app.instance(), MAKEINTRESOURCEW(IDD_SONG), owner, dialog);
     // Cancel (or a song without parts to play) puts the metronome back as the dialog found it.
-    if (result != IDC_PLAY || !app.engine().playSong(app.loopSong())) app.engine().cancelSongEditing(dialog.resumeClock());
+    if (result != IDC_PLAY || !app.engine().playSong(app.loopSong()))
+        app.engine().cancelSongEditing(dialog.resumeClock());
 }
 
 }  // namespace metronome::win

@@ -16,8 +16,8 @@ MMRESULT WavePlayer::open(HWND window) {
     format.nBlockAlign = 4;
     format.nAvgBytesPerSec = kClipRate * 4;
     HWAVEOUT device = nullptr;
-    const MMRESULT result = waveOutOpen(&device, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(window), 0,
-                                        CALLBACK_WINDOW);
+    const MMRESULT result =
+        waveOutOpen(&device, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(window), 0, CALLBACK_WINDOW);
     if (result == MMSYSERR_NOERROR) device_ = device;
     return result;
 }

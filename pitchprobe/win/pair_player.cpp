@@ -7,7 +7,7 @@ namespace pitchprobe::win {
 namespace {
 constexpr double kSoundSeconds = 0.5;
 constexpr DWORD kLongestWaitMilliseconds = 3000;
-}
+}  // namespace
 
 bool PairPlayer::load(const std::wstring& path) {
     // Only the layer's own decoders: their rate changes are heard as pitch everywhere, which the

@@ -38,15 +38,18 @@ bool ProbeDialog::run() {
 }
 
 void ProbeDialog::onInit() {
-    auto* icon = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_PITCHPROBE), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+    auto* icon = static_cast<HICON>(
+        LoadImageW(instance_, MAKEINTRESOURCEW(IDI_PITCHPROBE), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
     SendMessageW(dialog_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
     SendMessageW(dialog_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     panelBrush_.reset(CreateSolidBrush(kPanel));
     cellBrush_.reset(CreateSolidBrush(kCell));
     const int pictures[2][2] = {{IDB_UP1, IDB_UP2}, {IDB_DOWN1, IDB_DOWN2}};
     for (int i = 0; i < 2; ++i) {
-        upPictures_[i].reset(static_cast<HBITMAP>(LoadImageW(instance_, MAKEINTRESOURCEW(pictures[0][i]), IMAGE_BITMAP, 0, 0, 0)));
-        downPictures_[i].reset(static_cast<HBITMAP>(LoadImageW(instance_, MAKEINTRESOURCEW(pictures[1][i]), IMAGE_BITMAP, 0, 0, 0)));
+        upPictures_[i].reset(
+            static_cast<HBITMAP>(LoadImageW(instance_, MAKEINTRESOURCEW(pictures[0][i]), IMAGE_BITMAP, 0, 0, 0)));
+        downPictures_[i].reset(
+            static_cast<HBITMAP>(LoadImageW(instance_, MAKEINTRESOURCEW(pictures[1][i]), IMAGE_BITMAP, 0, 0, 0)));
     }
 
     dataFolder_ = common::win::currentFolder();
@@ -68,12 +71,16 @@ void ProbeDialog::showSoundName() { SetDlgItemTextW(dialog_, IDC_SOUND_NAME, com
 void ProbeDialog::showCells() {
     for (int cell = 0; cell < kCellCount; ++cell) {
         const Mark mark = test_.mark(cell);
-        SetDlgItemTextW(dialog_, IDC_CELL_FIRST + cell, mark == Mark::True ? L"true" : mark == Mark::False ? L"false" : L"");
+        SetDlgItemTextW(dialog_, IDC_CELL_FIRST + cell,
+                        mark == Mark::True    ? L"true"
+                        : mark == Mark::False ? L"false"
+                                              : L"");
     }
 }
 
 void ProbeDialog::showLevels() {
-    for (int level = 0; level < kLevelCount; ++level) InvalidateRect(GetDlgItem(dialog_, IDC_LEVEL_FIRST + level), nullptr, TRUE);
+    for (int level = 0; level < kLevelCount; ++level)
+        InvalidateRect(GetDlgItem(dialog_, IDC_LEVEL_FIRST + level), nullptr, TRUE);
 }
 
 void ProbeDialog::nextTrial() {
@@ -109,9 +116,9 @@ void ProbeDialog::answer(Direction direction) {
 void ProbeDialog::loadSound() {
     std::array<wchar_t, 260> file{};
     soundFile_.copy(file.data(), file.size() - 1);
-    OPENFILENAMEW dialog = common::win::fileDialogRecord(
-        dialog_, L"WAV format (*.WAV)\0*.WAV\0", file, dataFolder_,
-        OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR);
+    OPENFILENAMEW dialog =
+        common::win::fileDialogRecord(dialog_, L"WAV format (*.WAV)\0*.WAV\0", file, dataFolder_,
+                                      OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR);
     if (!GetOpenFileNameW(&dialog)) return;
     soundFile_ = file.data();
     renderSound();
@@ -170,20 +177,11 @@ HBRUSH ProbeDialog::colourStatic(HDC dc, HWND control) {
 
 INT_PTR ProbeDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_COMMAND:
-        onCommand(LOWORD(wParam));
-        return TRUE;
-    case WM_CLOSE:
-        onClose();
-        return TRUE;
-    case kLoadSoundAtStart:
-        renderSound();
-        return TRUE;
-    case WM_HELP:
-        common::win::openHelp(dialog_, L"pitchprobe2.hlp");
-        return TRUE;
-    case WM_CTLCOLORDLG:
-        return reinterpret_cast<INT_PTR>(panelBrush_.get());
+    case WM_COMMAND: onCommand(LOWORD(wParam)); return TRUE;
+    case WM_CLOSE: onClose(); return TRUE;
+    case kLoadSoundAtStart: renderSound(); return TRUE;
+    case WM_HELP: common::win::openHelp(dialog_, L"pitchprobe2.hlp"); return TRUE;
+    case WM_CTLCOLORDLG: return reinterpret_cast<INT_PTR>(panelBrush_.get());
     case WM_CTLCOLORSTATIC:
         return reinterpret_cast<INT_PTR>(colourStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
     case WM_DRAWITEM: {
@@ -195,8 +193,7 @@ INT_PTR ProbeDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         common::win::drawPictureButton(item, look);
         return TRUE;
     }
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 

@@ -41,7 +41,7 @@ private:
 
     HINSTANCE instance_;
     HWND dialog_ = nullptr;
-    std::wstring dataFolder_;   // the current folder at start: cfg.ini lives there
+    std::wstring dataFolder_;  // the current folder at start: cfg.ini lives there
     std::wstring soundFile_;
     PitchTest test_;
     PairPlayer player_;

@@ -143,9 +143,7 @@ bool isProgramButton(int id) { return findButton(id - IDC_PROGRAM_BUTTON_BASE) !
 
 INT_PTR Panel::onMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_INITDIALOG:
-        initialise(dialog, *this);
-        return TRUE;
+    case WM_INITDIALOG: initialise(dialog, *this); return TRUE;
     case WM_ERASEBKGND: {
         RECT client;
         GetClientRect(dialog, &client);
@@ -153,12 +151,8 @@ INT_PTR Panel::onMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
         SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
         return TRUE;
     }
-    case WM_DRAWITEM:
-        drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), *this);
-        return TRUE;
-    case WM_HELP:
-        common::win::openHelp(dialog, kHelpFile);
-        return TRUE;
+    case WM_DRAWITEM: drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), *this); return TRUE;
+    case WM_HELP: common::win::openHelp(dialog, kHelpFile); return TRUE;
     case WM_COMMAND: {
         const int id = LOWORD(wParam);
         if (HIWORD(wParam) != BN_CLICKED) return FALSE;
@@ -176,8 +170,7 @@ INT_PTR Panel::onMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
         }
         return TRUE;
     }
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 

@@ -89,13 +89,9 @@ void TempotrueApp::resetStatistics() {
 
 void TempotrueApp::mousePress(int x, int y) {
     switch (slider_.press(x, y)) {
-    case TempoSlider::Press::Missed:
-        return;
-    case TempoSlider::Press::Drag:
-        break;
-    case TempoSlider::Press::Step:
-        SetTimer(window_, kSliderTimer, kSliderStepMs, nullptr);
-        break;
+    case TempoSlider::Press::Missed: return;
+    case TempoSlider::Press::Drag: break;
+    case TempoSlider::Press::Step: SetTimer(window_, kSliderTimer, kSliderStepMs, nullptr); break;
     }
     sliderHeld_ = true;
     SetCapture(window_);
@@ -137,14 +133,9 @@ void TempotrueApp::command(int id) {
         click_.toggle(stats_.tempo);
         showClickState();
         break;
-    case IDC_HELP_BUTTON:
-        common::win::openHelp(window_, kHelpFile);
-        break;
-    case IDC_PITCH_TEST_BUTTON:
-        startPitchTest();
-        return;
-    default:
-        return;
+    case IDC_HELP_BUTTON: common::win::openHelp(window_, kHelpFile); break;
+    case IDC_PITCH_TEST_BUTTON: startPitchTest(); return;
+    default: return;
     }
     // Keys are hits: they go to the window, never to the button just pressed.
     SetFocus(window_);

@@ -18,10 +18,10 @@ namespace tempotrue::win {
 
 namespace {
 
-using common::win::GdiObject;
-using common::win::Selection;
 using common::win::drawTextLine;
 using common::win::fillSolid;
+using common::win::GdiObject;
+using common::win::Selection;
 
 constexpr UINT_PTR kSliderTimer = 1;
 constexpr UINT_PTR kIntroTimer = 2;
@@ -131,8 +131,8 @@ bool TempotrueApp::createWindow(int show) {
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
     const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    window_ = CreateWindowExW(0, kWindowClass, kWindowTitle, style, x, y, width, height, nullptr, nullptr, instance_,
-                              this);
+    window_ =
+        CreateWindowExW(0, kWindowClass, kWindowTitle, style, x, y, width, height, nullptr, nullptr, instance_, this);
     if (!window_) return false;
     createControls();
     ShowWindow(window_, show);
@@ -149,7 +149,8 @@ void TempotrueApp::createControls() {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(controlFont_), FALSE);
         return control;
     };
-    metronomeButton_ = child(L"BUTTON", L"Metronome", BS_CHECKBOX | BS_PUSHLIKE, metronomeButton(), IDC_METRONOME_BUTTON);
+    metronomeButton_ =
+        child(L"BUTTON", L"Metronome", BS_CHECKBOX | BS_PUSHLIKE, metronomeButton(), IDC_METRONOME_BUTTON);
     tempoBox_ = child(L"STATIC", L"", SS_CENTER | SS_CENTERIMAGE | WS_BORDER, tempoBox(), IDC_TEMPO_BOX);
     child(L"BUTTON", L"?", BS_PUSHBUTTON, helpButton(), IDC_HELP_BUTTON);
     child(L"BUTTON", L"Pitch Test", BS_PUSHBUTTON, pitchTestButton(), IDC_PITCH_TEST_BUTTON);
@@ -201,8 +202,8 @@ void TempotrueApp::paint() {
     drawBand(dc, stats_, labelFont.get());
 
     const RECT& dirty = session.dirty();
-    BitBlt(target, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, dc, dirty.left,
-           dirty.top, SRCCOPY);
+    BitBlt(target, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, dc, dirty.left, dirty.top,
+           SRCCOPY);
 }
 
 void TempotrueApp::firstPaint() {
@@ -236,32 +237,19 @@ LRESULT TempotrueApp::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM
         paint();
         if (!firstPaintDone_) firstPaint();
         return 0;
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_ERASEBKGND: return 1;
     case WM_CTLCOLORSTATIC: {
         HDC dc = reinterpret_cast<HDC>(wParam);
         SetTextColor(dc, RGB(120, 250, 140));
         SetBkColor(dc, kBlack);
         return reinterpret_cast<LRESULT>(GetStockObject(BLACK_BRUSH));
     }
-    case WM_KEYDOWN:
-        keyDown(wParam);
-        return 0;
-    case WM_KEYUP:
-        keyUp(wParam);
-        return 0;
-    case MM_MIM_DATA:
-        midiIn(static_cast<std::uint32_t>(lParam));
-        return 0;
-    case WM_LBUTTONDOWN:
-        mousePress(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 0;
-    case WM_MOUSEMOVE:
-        mouseMove(GET_X_LPARAM(lParam));
-        return 0;
-    case WM_LBUTTONUP:
-        mouseRelease();
-        return 0;
+    case WM_KEYDOWN: keyDown(wParam); return 0;
+    case WM_KEYUP: keyUp(wParam); return 0;
+    case MM_MIM_DATA: midiIn(static_cast<std::uint32_t>(lParam)); return 0;
+    case WM_LBUTTONDOWN: mousePress(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); return 0;
+    case WM_MOUSEMOVE: mouseMove(GET_X_LPARAM(lParam)); return 0;
+    case WM_LBUTTONUP: mouseRelease(); return 0;
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(lParam) != window_) mouseRelease();
         return 0;
@@ -272,9 +260,7 @@ LRESULT TempotrueApp::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED) command(LOWORD(wParam));
         return 0;
-    case WM_SETFOCUS:
-        focusGained(reinterpret_cast<HWND>(wParam));
-        return 0;
+    case WM_SETFOCUS: focusGained(reinterpret_cast<HWND>(wParam)); return 0;
     case WM_KILLFOCUS:
         // The key-up of a key held while the focus goes never comes here: it must not block the
         // hits that follow the return.
@@ -284,8 +270,7 @@ LRESULT TempotrueApp::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM
         shutDown();
         PostQuitMessage(0);
         return 0;
-    default:
-        return DefWindowProcW(window, message, wParam, lParam);
+    default: return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 

@@ -114,8 +114,8 @@ bool TempotrueApp::startClock(std::uint32_t periodMs) {
     const auto record = reinterpret_cast<DWORD_PTR>(&clickRecord_);
     metronom(0, 0, record, 0, 0);  // the first click at once
     // A synchronous kill: once timeKillEvent returns, no click of this timer is running or to come.
-    clickTimer_ = timeSetEvent(periodMs, 0, metronom, record,
-                               TIME_PERIODIC | TIME_CALLBACK_FUNCTION | TIME_KILL_SYNCHRONOUS);
+    clickTimer_ =
+        timeSetEvent(periodMs, 0, metronom, record, TIME_PERIODIC | TIME_CALLBACK_FUNCTION | TIME_KILL_SYNCHRONOUS);
     return clickTimer_ != 0;
 }
 

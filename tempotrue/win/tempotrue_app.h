@@ -25,7 +25,7 @@ inline constexpr wchar_t kIntroText[] = L"Steadily hit any key (or MIDI)...";
 
 // What the painted window shows besides the statistics.
 struct ViewState {
-    bool introText = false;      // the intro text is in the display
+    bool introText = false;  // the intro text is in the display
     std::uint32_t introLamps = 0;
     bool markerShown = false;
     bool lampLit = false;
@@ -95,7 +95,7 @@ private:
     beatclock::ClickRecord clickRecord_;
     UINT clickTimer_ = 0;
     bool resolutionSet_ = false;
-    bool fineTicks_ = false;  // the tick count moves every millisecond: hits are timed by their messages
+    bool fineTicks_ = false;        // the tick count moves every millisecond: hits are timed by their messages
     std::uint32_t tickOffset_ = 0;  // multimedia clock minus tick count
     bool firstPaintDone_ = false;
     bool keyDown_ = false;

@@ -103,17 +103,18 @@ void run(std::uint16_t tempo, DWORD seconds, HWND window, LPTIMECALLBACK drillCl
     stopDrillClock(block, drillTimers);
     Sleep(50);
     MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {}
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    }
 
     const bench::BeatFigures c = bench::beatFigures(clockTimes, idealMs);
     const bench::BeatFigures r = bench::beatFigures(referenceTimes, idealMs);
-    std::puts(bench::markdownRow({std::to_string(tempo), std::to_string(period) + " ms", std::to_string(c.beats),
-                                  bench::ms(c.meanAbsError), bench::ms(c.p99AbsError), bench::ms(c.maxAbsError),
-                                  bench::ms(c.driftPer60s), bench::ms(r.meanAbsError), bench::ms(r.p99AbsError),
-                                  bench::ms(r.maxAbsError), bench::ms(r.driftPer60s),
-                                  bench::ratio(c.meanAbsError, r.meanAbsError),
-                                  bench::ratio(c.maxAbsError, r.maxAbsError)})
-                  .c_str());
+    std::puts(
+        bench::markdownRow({std::to_string(tempo), std::to_string(period) + " ms", std::to_string(c.beats),
+                            bench::ms(c.meanAbsError), bench::ms(c.p99AbsError), bench::ms(c.maxAbsError),
+                            bench::ms(c.driftPer60s), bench::ms(r.meanAbsError), bench::ms(r.p99AbsError),
+                            bench::ms(r.maxAbsError), bench::ms(r.driftPer60s),
+                            bench::ratio(c.meanAbsError, r.meanAbsError), bench::ratio(c.maxAbsError, r.maxAbsError)})
+            .c_str());
     std::fflush(stdout);
 }
 
@@ -132,8 +133,8 @@ int main(int argc, char** argv) {
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.lpszClassName = L"BeatClockBench";
     RegisterClassW(&wc);
-    HWND window = CreateWindowExW(0, wc.lpszClassName, L"beat clock bench", 0, 0, 0, 0, 0,
-                                  HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+    HWND window = CreateWindowExW(0, wc.lpszClassName, L"beat clock bench", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                  wc.hInstance, nullptr);
     timeBeginPeriod(1);
     std::puts(bench::markdownRow({"beats/min", "tick period", "notes", "mean abs error", "p99", "max",
                                   "drift after 60 s", "reference mean", "reference p99", "reference max",

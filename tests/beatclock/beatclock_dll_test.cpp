@@ -175,7 +175,8 @@ TEST_F(MetronomeClockDll, RestartsRacingTheReArmNeverLeaveTwoClocks) {
         // Hold the clock for 0 to 1.5 ms, so that restarts fall at every phase of its ticks.
         QueryPerformanceCounter(&until);
         until.QuadPart += frequency.QuadPart * (i % 31) / 20000;
-        do QueryPerformanceCounter(&now); while (now.QuadPart < until.QuadPart);
+        do QueryPerformanceCounter(&now);
+        while (now.QuadPart < until.QuadPart);
         if (i % 7 == 0) stopMetronomeClock(record, timers);
     }
     stopMetronomeClock(record, timers);

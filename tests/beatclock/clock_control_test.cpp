@@ -16,8 +16,9 @@ TEST(MetronomeClockControl, StartsPeriodicOrChainedWithTheRecordsPeriod) {
         std::uint16_t tempo, subTicks;
         std::string expected;
     };
-    for (const StartCase& c : {StartCase{false, 120, 4, "periodic 125/0 -> 7"}, StartCase{true, 240, 2, "oneshot 125 -> 7"},
-                               StartCase{false, 90, 6, "periodic 111/0 -> 7"}, StartCase{false, 0, 0, "periodic 30000/0 -> 7"}}) {
+    for (const StartCase& c :
+         {StartCase{false, 120, 4, "periodic 125/0 -> 7"}, StartCase{true, 240, 2, "oneshot 125 -> 7"},
+          StartCase{false, 90, 6, "periodic 111/0 -> 7"}, StartCase{false, 0, 0, "periodic 30000/0 -> 7"}}) {
         BeatClockRecord record{};
         record.tempo.store(c.tempo);
         record.subTicksPerBeat.store(c.subTicks);

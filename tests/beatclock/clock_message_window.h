@@ -33,8 +33,8 @@ public:
         wc.hInstance = GetModuleHandleW(nullptr);
         wc.lpszClassName = L"BeatClockTestSink";
         RegisterClassW(&wc);
-        hwnd_ = CreateWindowExW(0, wc.lpszClassName, L"beat clock test", 0, 0, 0, 0, 0,
-                                HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+        hwnd_ = CreateWindowExW(0, wc.lpszClassName, L"beat clock test", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                wc.hInstance, nullptr);
     }
     ~HiddenWindow() { DestroyWindow(hwnd_); }
     HWND hwnd() const { return hwnd_; }
@@ -47,8 +47,7 @@ public:
             while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
                 if (msg.hwnd == hwnd_ && isClockMessage(msg.message))
                     received.push_back({msg.message, msg.wParam, msg.lParam});
-                else
-                    DispatchMessageW(&msg);
+                else DispatchMessageW(&msg);
             }
             const DWORD elapsed = GetTickCount() - start;
             if (received.size() >= count || elapsed >= timeoutMs) return received;

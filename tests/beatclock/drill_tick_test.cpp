@@ -69,36 +69,55 @@ struct Case {
 
 const std::string kOff38 = "midi 137 38 100";
 const std::string kOn38 = "midi 153 38 100";
-const std::string kAccent = "midi 137 56 90; midi 153 68 90";       // bar line: release beat click, sound accent
-const std::string kSecondBeat = "midi 137 68 90; midi 153 56 90";   // beat 2 releases the accent
+const std::string kAccent = "midi 137 56 90; midi 153 68 90";      // bar line: release beat click, sound accent
+const std::string kSecondBeat = "midi 137 68 90; midi 153 56 90";  // beat 2 releases the accent
 const std::string kLaterBeat = "midi 137 56 90; midi 153 56 90";
 
 TEST(DrillTick, StepStringsPlayAsTheEventLogSays) {
     const std::vector<Case> cases = {
-        {"note, release, rest, then the end stops the clock's own timer", "lpo", nullptr,
-         {"post 1471 0 0; " + kOff38 + "; " + kOn38, kOff38 + "; post 1472 0 0", "",
-          kOff38 + "; post 1473 0 0; kill 7", ""}},
-        {"x releases nothing while notes are fixed", "lxlx", nullptr,
+        {"note, release, rest, then the end stops the clock's own timer",
+         "lpo",
+         nullptr,
+         {"post 1471 0 0; " + kOff38 + "; " + kOn38, kOff38 + "; post 1472 0 0", "", kOff38 + "; post 1473 0 0; kill 7",
+          ""}},
+        {"x releases nothing while notes are fixed",
+         "lxlx",
+         nullptr,
          {"post 1471 0 0; " + kOff38 + "; " + kOn38, "", "post 1471 1 0; " + kOff38 + "; " + kOn38, "",
           kOff38 + "; post 1473 0 0; kill 7"}},
-        {"x releases, and each note takes its pitch from eventNotes, while notes are free", "lxlx",
-         [](BeatBlock& b) { b.notesFixed.store(0); b.eventNotes.store(kEventNotes); },
+        {"x releases, and each note takes its pitch from eventNotes, while notes are free",
+         "lxlx",
+         [](BeatBlock& b) {
+             b.notesFixed.store(0);
+             b.eventNotes.store(kEventNotes);
+         },
          {"post 1471 0 0; " + kOff38 + "; midi 153 60 100", "midi 137 60 100; post 1472 0 0",
           "post 1471 1 0; midi 137 60 100; midi 153 62 100", "midi 137 62 100; post 1472 1 0",
           "midi 137 62 100; post 1473 0 0; kill 7"}},
-        {"a release before any note reports note 65535 (16-bit counter)", "p", nullptr,
+        {"a release before any note reports note 65535 (16-bit counter)",
+         "p",
+         nullptr,
          {kOff38 + "; post 1472 65535 0", kOff38 + "; post 1473 0 0; kill 7"}},
         {"an empty pattern ends on the first tick", "", nullptr, {kOff38 + "; post 1473 0 0; kill 7", ""}},
-        {"Shift's statuses 159/143 are used as given", "l",
+        {"Shift's statuses 159/143 are used as given",
+         "l",
          [](BeatBlock& b) { b.patternStatus.store(159); },
          {"post 1471 0 0; midi 143 38 100; midi 159 38 100", "midi 143 38 100; post 1473 0 0; kill 7"}},
-        {"silent looping with clicks off restarts on the next tick, posting nothing, never stopping", "lp",
+        {"silent looping with clicks off restarts on the next tick, posting nothing, never stopping",
+         "lp",
          [](BeatBlock& b) { b.loopSilently.store(1); },
          {kOff38 + "; " + kOn38, kOff38, kOff38 + "; " + kOn38, kOff38, kOff38 + "; " + kOn38}},
-        {"silent looping over an empty pattern with clicks off stops the clock", "",
-         [](BeatBlock& b) { b.loopSilently.store(1); }, {kOff38 + "; kill 7"}},
-        {"a pattern handed over in mid-bar waits for the bar line when clicks are on", "l",
-         [](BeatBlock& b) { b.metronomeOn.store(1); b.beatsPerBar.store(1); b.tick.store(10); },
+        {"silent looping over an empty pattern with clicks off stops the clock",
+         "",
+         [](BeatBlock& b) { b.loopSilently.store(1); },
+         {kOff38 + "; kill 7"}},
+        {"a pattern handed over in mid-bar waits for the bar line when clicks are on",
+         "l",
+         [](BeatBlock& b) {
+             b.metronomeOn.store(1);
+             b.beatsPerBar.store(1);
+             b.tick.store(10);
+         },
          {"", "", "post 1471 0 0; " + kOff38 + "; " + kOn38 + "; " + kAccent, kOff38 + "; post 1473 0 0", ""}},
     };
     for (const Case& c : cases) {
@@ -197,15 +216,32 @@ TEST(DrillTick, TimedPassesStampTheStartTime) {
     for (const StartCase& c : {
              StartCase{"pattern start", nullptr, 1000, 1},
              StartCase{"pattern start with the latch set", [](BeatBlock& b) { b.startLatch.store(1); }, 1000, 0},
-             StartCase{"bar line of the clicks", [](BeatBlock& b) { b.mode.store(1); b.metronomeOn.store(1); },
+             StartCase{"bar line of the clicks",
+                       [](BeatBlock& b) {
+                           b.mode.store(1);
+                           b.metronomeOn.store(1);
+                       },
                        1000, 0},
              StartCase{"bar line while looping silently stamps nothing",
-                       [](BeatBlock& b) { b.mode.store(1); b.metronomeOn.store(1); b.loopSilently.store(1); }, 0, 0},
+                       [](BeatBlock& b) {
+                           b.mode.store(1);
+                           b.metronomeOn.store(1);
+                           b.loopSilently.store(1);
+                       },
+                       0, 0},
              StartCase{"clicks only, repeating, clicks on: a timed pass per bar",
-                       [](BeatBlock& b) { b.clicksOnly.store(1); b.loopSilently.store(1); b.metronomeOn.store(1); },
+                       [](BeatBlock& b) {
+                           b.clicksOnly.store(1);
+                           b.loopSilently.store(1);
+                           b.metronomeOn.store(1);
+                       },
                        1000, 1},
              StartCase{"clicks only, repeating, clicks off: stamped, no pass flagged",
-                       [](BeatBlock& b) { b.clicksOnly.store(1); b.loopSilently.store(1); }, 1000, 0},
+                       [](BeatBlock& b) {
+                           b.clicksOnly.store(1);
+                           b.loopSilently.store(1);
+                       },
+                       1000, 0},
          }) {
         Fixture f("l");
         if (c.setup) c.setup(f.block);
@@ -222,9 +258,8 @@ TEST(DrillTick, SpeakerBeepsNoteOnsFromTheTable) {
     };
     for (const SpeakerCase& c : {
              SpeakerCase{60, "beep 554"},  // (60 - 23) mod 12 = 1
-             SpeakerCase{72, "beep 554"},
-             SpeakerCase{23, "beep 523"},
-             SpeakerCase{0, "beep 698"},   // (0 - 23) in 16 bits = 65513, mod 12 = 5
+             SpeakerCase{72, "beep 554"}, SpeakerCase{23, "beep 523"},
+             SpeakerCase{0, "beep 698"},  // (0 - 23) in 16 bits = 65513, mod 12 = 5
          }) {
         Fixture f("lp");
         f.block.useMidi.store(0);

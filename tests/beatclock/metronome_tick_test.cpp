@@ -58,37 +58,66 @@ struct Case {
 
 TEST(MetronomeTick, BeatsSoundAndReportOnTheFirstTwoSubTicks) {
     const std::vector<Case> cases = {
-        {"3 beats of 4 sub-ticks", nullptr,
-         {"midi 153 76 127; post 1001 0 0", "midi 137 76 127; post 1001 0 1", "", "",
-          "midi 153 77 63; post 1002 1 0", "midi 137 77 63; post 1002 1 1", "", "",
-          "midi 153 77 63; post 1002 2 0", "midi 137 77 63; post 1002 2 1", "", "",
-          "midi 153 76 127; post 1001 0 0"}},
-        {"one beat to the bar: every beat is the first", [](BeatClockRecord& r) { r.beatsPerBar.store(1); r.subTicksPerBeat.store(2); },
+        {"3 beats of 4 sub-ticks",
+         nullptr,
+         {"midi 153 76 127; post 1001 0 0", "midi 137 76 127; post 1001 0 1", "", "", "midi 153 77 63; post 1002 1 0",
+          "midi 137 77 63; post 1002 1 1", "", "", "midi 153 77 63; post 1002 2 0", "midi 137 77 63; post 1002 2 1", "",
+          "", "midi 153 76 127; post 1001 0 0"}},
+        {"one beat to the bar: every beat is the first",
+         [](BeatClockRecord& r) {
+             r.beatsPerBar.store(1);
+             r.subTicksPerBeat.store(2);
+         },
          {"midi 153 76 127; post 1001 0 0", "midi 137 76 127; post 1001 0 1", "midi 153 76 127; post 1001 0 0",
           "midi 137 76 127; post 1001 0 1"}},
         {"the louder channel sets the velocity, left or right",
-         [](BeatClockRecord& r) { r.midiVolDown.store(0x0000FFFFu); r.midiVolUp.store(0xFFFF0000u); r.subTicksPerBeat.store(2); },
+         [](BeatClockRecord& r) {
+             r.midiVolDown.store(0x0000FFFFu);
+             r.midiVolUp.store(0xFFFF0000u);
+             r.subTicksPerBeat.store(2);
+         },
          {"midi 153 76 127; post 1001 0 0", "midi 137 76 127; post 1001 0 1", "midi 153 77 127; post 1002 1 0"}},
         {"speaker: 1050 Hz on the first beat, 880 on the others, releases silent",
-         [](BeatClockRecord& r) { r.soundMode.store(kSoundSpeaker); r.useMidi.store(0); r.subTicksPerBeat.store(2); },
+         [](BeatClockRecord& r) {
+             r.soundMode.store(kSoundSpeaker);
+             r.useMidi.store(0);
+             r.subTicksPerBeat.store(2);
+         },
          {"beep 1050; post 1001 0 0", "post 1001 0 1", "beep 880; post 1002 1 0", "post 1002 1 1"}},
         {"speaker: an other-beat note equal to the first-beat note beeps 1050",
-         [](BeatClockRecord& r) { r.soundMode.store(kSoundSpeaker); r.useMidi.store(0); r.subTicksPerBeat.store(2); r.noteUp.store(76); },
+         [](BeatClockRecord& r) {
+             r.soundMode.store(kSoundSpeaker);
+             r.useMidi.store(0);
+             r.subTicksPerBeat.store(2);
+             r.noteUp.store(76);
+         },
          {"beep 1050; post 1001 0 0", "post 1001 0 1", "beep 1050; post 1002 1 0"}},
         {"wave mode: no sound, both messages still arrive",
-         [](BeatClockRecord& r) { r.soundMode.store(kSoundWave); r.subTicksPerBeat.store(2); },
+         [](BeatClockRecord& r) {
+             r.soundMode.store(kSoundWave);
+             r.subTicksPerBeat.store(2);
+         },
          {"post 1001 0 0", "post 1001 0 1", "post 1002 1 0", "post 1002 1 1"}},
         {"speaker mode with MIDI in use sounds through MIDI",
-         [](BeatClockRecord& r) { r.soundMode.store(kSoundSpeaker); r.subTicksPerBeat.store(2); },
+         [](BeatClockRecord& r) {
+             r.soundMode.store(kSoundSpeaker);
+             r.subTicksPerBeat.store(2);
+         },
          {"midi 153 76 127; post 1001 0 0"}},
         {"sub-ticks 0 count as 2: the note is still released",
          [](BeatClockRecord& r) { r.subTicksPerBeat.store(0); },
          {"midi 153 76 127; post 1001 0 0", "midi 137 76 127; post 1001 0 1", "midi 153 77 63; post 1002 1 0"}},
         {"beats per bar 0: every beat wraps to the first",
-         [](BeatClockRecord& r) { r.beatsPerBar.store(0); r.subTicksPerBeat.store(2); },
+         [](BeatClockRecord& r) {
+             r.beatsPerBar.store(0);
+             r.subTicksPerBeat.store(2);
+         },
          {"midi 153 76 127; post 1001 0 0", "midi 137 76 127; post 1001 0 1", "midi 153 76 127; post 1001 0 0"}},
         {"a beat index past a shortened bar wraps at the next beat",
-         [](BeatClockRecord& r) { r.beatIndex.store(4); r.subTicksPerBeat.store(2); },
+         [](BeatClockRecord& r) {
+             r.beatIndex.store(4);
+             r.subTicksPerBeat.store(2);
+         },
          {"midi 153 77 63; post 1002 4 0", "midi 137 77 63; post 1002 4 1", "midi 153 76 127; post 1001 0 0"}},
     };
     for (const Case& c : cases) {
@@ -107,7 +136,7 @@ struct ChainFixture : Fixture {
         record.timerId.store(7);
         record.soundMode.store(kSoundWave);  // keep the logs to the timer events
         record.subTicksPerBeat.store(4);
-        record.tempo.store(120);             // 480 ticks a minute: 125 ms
+        record.tempo.store(120);  // 480 ticks a minute: 125 ms
     }
     // The timer part of one tick (the beat message, if any, dropped).
     std::string tick(std::uint32_t own) {
@@ -139,7 +168,8 @@ TEST(MetronomeSchedule, DelaysAddUpToTheMinuteInBothModes) {
         std::uint16_t tempo, subTicks;
     };
     for (bool chain : {false, true})
-        for (const RateCase& c : {RateCase{40, 8}, RateCase{90, 6}, RateCase{133, 4}, RateCase{360, 2}, RateCase{480, 2}}) {
+        for (const RateCase& c :
+             {RateCase{40, 8}, RateCase{90, 6}, RateCase{133, 4}, RateCase{360, 2}, RateCase{480, 2}}) {
             ChainFixture f(chain);
             f.record.tempo.store(c.tempo);
             f.record.subTicksPerBeat.store(c.subTicks);
@@ -180,7 +210,7 @@ TEST(MetronomeChain, TempoChangeTakesEffectOnTheVeryNextDelay) {
     ChainFixture f;
     EXPECT_EQ(f.tick(7), "arm 125 -> 50; kill 7");
     f.ports.clock += 126;
-    f.record.tempo.store(60);   // 240 ticks a minute: 250 ms, counted from when this tick was due
+    f.record.tempo.store(60);  // 240 ticks a minute: 250 ms, counted from when this tick was due
     EXPECT_EQ(f.tick(50), "arm 249 -> 51; kill 50");
 }
 
@@ -234,8 +264,10 @@ TEST(MetronomeChain, ArmingOutcomes) {
     };
     for (const ArmCase& c : {
              ArmCase{"a refused re-arm records no timer: chain mode ends silently", {0}, "arm 125 -> 0; kill 7", 0},
-             ArmCase{"an identifier with zero low bits is replaced", {0x10000, 51},
-                     "arm 125 -> 65536; kill 65536; arm 125 -> 51; kill 7", 51},
+             ArmCase{"an identifier with zero low bits is replaced",
+                     {0x10000, 51},
+                     "arm 125 -> 65536; kill 65536; arm 125 -> 51; kill 7",
+                     51},
          }) {
         ChainFixture f;
         f.ports.nextIds = c.ids;
@@ -272,10 +304,8 @@ TEST(MetronomeChain, StopOrRestartRacingTheReArmLeavesOneClockOrNone) {
         f.ports.onEvent = [&] {
             if (done || f.ports.events.back().rfind(c.when, 0) != 0) return;
             done = true;
-            if (c.restart)
-                startMetronomeClock(f.record, program, false);
-            else
-                stopMetronomeClock(f.record, program);
+            if (c.restart) startMetronomeClock(f.record, program, false);
+            else stopMetronomeClock(f.record, program);
         };
         EXPECT_EQ(f.tick(7), c.tickLog) << c.name;
         EXPECT_EQ(program.take(), c.programLog) << c.name;
@@ -307,12 +337,20 @@ TEST(MetronomeChain, FirstTickBeforeTheProgramStoresTheTimerWaitsForIt) {
     };
     for (const StartCase& c : {
              StartCase{"identifier stored after a few pauses",
-                       [](BeatClockRecord& r, int pauses) { if (pauses == 3) r.timerId.store(7); },
+                       [](BeatClockRecord&r, int pauses) {
+                           if (pauses == 3) r.timerId.store(7);
+                       },
                        "arm 125 -> 50; kill 7"},
              StartCase{"the program stops instead",
-                       [](BeatClockRecord& r, int pauses) { if (pauses == 3) r.chain.store(0); }, ""},
+                       [](BeatClockRecord&r, int pauses) {
+                           if (pauses == 3) r.chain.store(0);
+                       },
+                       ""},
              StartCase{"a different clock is stored",
-                       [](BeatClockRecord& r, int pauses) { if (pauses == 3) r.timerId.store(9); }, ""},
+                       [](BeatClockRecord&r, int pauses) {
+                           if (pauses == 3) r.timerId.store(9);
+                       },
+                       ""},
              StartCase{"nothing is ever stored: gives up", [](BeatClockRecord&, int) {}, ""},
          }) {
         ChainFixture f;

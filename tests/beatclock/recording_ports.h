@@ -51,10 +51,10 @@ public:
     }
 
     std::uint32_t clock = 1000;
-    std::uint32_t nextId = 50;              // identifiers of armed one-shots, counting up
-    std::vector<std::uint32_t> nextIds;     // or these first, in order
-    std::function<void()> onPause;          // what "the other thread" does while the clock waits
-    std::function<void()> onEvent;          // runs after each event (to interleave the other thread)
+    std::uint32_t nextId = 50;           // identifiers of armed one-shots, counting up
+    std::vector<std::uint32_t> nextIds;  // or these first, in order
+    std::function<void()> onPause;       // what "the other thread" does while the clock waits
+    std::function<void()> onEvent;       // runs after each event (to interleave the other thread)
     std::vector<std::string> events;
     const void* lastHandleRef = nullptr;
     std::uintptr_t lastWindow = 0;
@@ -94,7 +94,7 @@ public:
         return joined;
     }
 
-    std::vector<std::uint32_t> ids{7};      // handed out in order; the last one repeats
+    std::vector<std::uint32_t> ids{7};  // handed out in order; the last one repeats
     std::vector<std::string> events;
 
 private:

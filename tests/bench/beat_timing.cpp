@@ -20,7 +20,8 @@ BeatFigures beatFigures(const std::vector<double>& times, double idealMs) {
     f.maxAbsError = *std::max_element(magnitudes.begin(), magnitudes.end());
     std::vector<double> sorted = magnitudes;
     std::sort(sorted.begin(), sorted.end());
-    const std::size_t p99 = std::min(sorted.size() - 1, static_cast<std::size_t>(std::ceil(0.99 * double(sorted.size()))) - 1);
+    const std::size_t p99 =
+        std::min(sorted.size() - 1, static_cast<std::size_t>(std::ceil(0.99 * double(sorted.size()))) - 1);
     f.p99AbsError = sorted[p99];
 
     // Slope of the errors against the due times, by least squares.

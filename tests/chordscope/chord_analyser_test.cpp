@@ -39,8 +39,8 @@ TEST(ChordAnalyser, NamesNotesIntervalsAndChords) {
         {"added tones follow the third in string order", tab("x 3 2 2 3 3"), "C Major,6,9"},
         {"a major and a minor third: the later one is the sharp ninth", tab("x 3 2 0 4 x"), "C Major,9+"},
         {"fourth with its fifth close by: the fifth names the root", onStrings({at(C, 3), at(F, 3), at(G, 3)}), "C 4"},
-        {"fourth with its fifth two octaves wide: the fourth names the root",
-         onStrings({at(C, 3), at(F, 3), at(G, 4)}), "F 9"},
+        {"fourth with its fifth two octaves wide: the fourth names the root", onStrings({at(C, 3), at(F, 3), at(G, 4)}),
+         "F 9"},
         {"three octaves: no interval names a root", tab("x 3 x 5 x 8"), ""},
     };
     for (const auto& c : cases) EXPECT_EQ(analyse(c.pitches, kLetters).text, c.text) << c.what;
@@ -114,7 +114,7 @@ TEST(ChordAnalyser, RootStringIsTheStringHoldingTheRootInCrossedTunings) {
     EXPECT_EQ(analyse(c7, kLetters).text, "C Major,7");
 
     // C3 on string 0 above A2 on string 1: the minor third keeps its "minor,".
-    crossed[0] = 24;  // C3
+    crossed[0] = 24;                                       // C3
     const ChordPitches am9 = tab("0 0 9 x x x", crossed);  // C3 A2 B3
     EXPECT_EQ(findRoot(am9).string, 1);
     EXPECT_EQ(analyse(am9, kLetters).text, "A minor,9");

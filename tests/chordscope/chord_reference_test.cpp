@@ -44,10 +44,10 @@ struct Candidate {
 // The library's interval names, in the words our chord names use after the root.
 std::string ourWordFor(const std::string& interval) {
     static const std::map<std::string, std::string> words = {
-        {"1P", ""},    {"8P", ""},    {"5P", ""},    {"2m", "9-"},  {"9m", "9-"},   {"2M", "9"},
-        {"9M", "9"},   {"2A", "9+"},  {"9A", "9+"},  {"3m", "minor"}, {"3M", "Major"}, {"4P", "4"},
-        {"11P", "4"},  {"4A", "4+"},  {"11A", "4+"}, {"5d", "4+"},  {"5A", "6m"},   {"6m", "6m"},
-        {"13m", "6m"}, {"6M", "6"},   {"13M", "6"},  {"7d", "6"},   {"7m", "7"},    {"7M", "7M"},
+        {"1P", ""},    {"8P", ""},   {"5P", ""},    {"2m", "9-"},    {"9m", "9-"},    {"2M", "9"},
+        {"9M", "9"},   {"2A", "9+"}, {"9A", "9+"},  {"3m", "minor"}, {"3M", "Major"}, {"4P", "4"},
+        {"11P", "4"},  {"4A", "4+"}, {"11A", "4+"}, {"5d", "4+"},    {"5A", "6m"},    {"6m", "6m"},
+        {"13m", "6m"}, {"6M", "6"},  {"13M", "6"},  {"7d", "6"},     {"7m", "7"},     {"7M", "7M"},
     };
     const auto it = words.find(interval);
     return it == words.end() ? "?" + interval : it->second;
@@ -129,9 +129,8 @@ TEST(ChordReference, AgreesWithTheReferenceLibraryOrTheDifferenceIsExplained) {
         const Analysis ours = analyse(ref.pitches, common::NoteNameStyle{});
         const int root = isPlayed(ours.root.pitch) ? static_cast<int>(ours.root.pitch % 12) : -1;
         const auto tones = ourTones(ours.text);
-        const bool agrees = std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& c) {
-            return c.tonic == root && c.tones == tones;
-        });
+        const bool agrees = std::any_of(candidates.begin(), candidates.end(),
+                                        [&](const Candidate& c) { return c.tonic == root && c.tones == tones; });
         if (agrees) continue;
         const std::string key = std::string(ref.type) + "/" + std::to_string(ref.inversion);
         seenDivergent.insert(key);

@@ -37,10 +37,10 @@ Bytes patched(Bytes b, std::size_t offset, std::vector<std::uint8_t> with) {
 
 // One record: a C major triad stored 12 semitones down, named "Major".
 const Bytes kOneChord = {
-    1, 0,                                            // count
-    0xE8, 3, 12, 0, 14, 0, 19, 0, 0xE8, 3, 0xE8, 3,  // pitches, 1000 = not played
-    12, 0,                                           // root
-    'M', 'a', 'j', 'o', 'r', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    1,    0,                                               // count
+    0xE8, 3,   12,  0,   14,  0, 19, 0, 0xE8, 3, 0xE8, 3,  // pitches, 1000 = not played
+    12,   0,                                               // root
+    'M',  'a', 'j', 'o', 'r', 0, 0,  0, 0,    0, 0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 };
 
 ChordRecord oneChord() {
@@ -86,8 +86,8 @@ TEST(OptionsFile, DamagedFieldsTakeTheirDefaultsAndTheRestIsKept) {
          PlayMode::Harmonic},
         {"low string below its range", patched(kOptionsFixture, 0, {3, 0}), kStandardTuning, true, false, 25,
          PlayMode::ArpeggioMedium},
-        {"high string above its range", patched(kOptionsFixture, 10, {53, 0}), dropD, true,
-         false, 25, PlayMode::ArpeggioMedium},
+        {"high string above its range", patched(kOptionsFixture, 10, {53, 0}), dropD, true, false, 25,
+         PlayMode::ArpeggioMedium},
         {"flag of 2", patched(kOptionsFixture, 12, {2, 0, 0, 0}), dropD, false, false, 25, PlayMode::ArpeggioMedium},
         {"syllables flag in the high byte", patched(kOptionsFixture, 16, {0, 0, 0, 1}), dropD, true, false, 25,
          PlayMode::ArpeggioMedium},

@@ -12,7 +12,7 @@ TEST(FretboardGeometry, FretsShrinkFromTheNutToTheBoardsEnd) {
     EXPECT_EQ(geometry::positionRight(1), 146);
     EXPECT_EQ(geometry::positionLeft(14), 506);
     EXPECT_EQ(geometry::positionRight(14), geometry::kLeft + geometry::kWidth);
-    EXPECT_EQ(geometry::rowY(5), 29);   // the highest string on top
+    EXPECT_EQ(geometry::rowY(5), 29);  // the highest string on top
     EXPECT_EQ(geometry::rowY(0), 129);
     EXPECT_EQ(geometry::markCentre({0, 0}).x, 85);
 }
@@ -23,20 +23,14 @@ TEST(FretboardGeometry, PixelsMapToStringAndPosition) {
         std::optional<FretPosition> expected;
     };
     const Case cases[] = {
-        {68, 29, FretPosition{5, 0}},     // left edge of the nut zone, top string
-        {102, 29, FretPosition{5, 0}},    // last pixel before the nut
-        {103, 29, FretPosition{5, 1}},
-        {145, 129, FretPosition{0, 1}},
-        {146, 129, FretPosition{0, 2}},
-        {522, 70, FretPosition{3, 14}},   // last pixel of the board
-        {300, 20, FretPosition{5, 6}},    // fret 6 spans 298..330; the top edge belongs to the top string
-        {300, 38, FretPosition{5, 6}},    // a row owns half the spacing below its line
-        {300, 39, FretPosition{4, 6}},
-        {300, 137, FretPosition{0, 6}},
-        {67, 29, std::nullopt},
-        {523, 29, std::nullopt},
-        {300, 19, std::nullopt},
-        {300, 138, std::nullopt},
+        {68, 29, FretPosition{5, 0}},   // left edge of the nut zone, top string
+        {102, 29, FretPosition{5, 0}},  // last pixel before the nut
+        {103, 29, FretPosition{5, 1}},  {145, 129, FretPosition{0, 1}}, {146, 129, FretPosition{0, 2}},
+        {522, 70, FretPosition{3, 14}},  // last pixel of the board
+        {300, 20, FretPosition{5, 6}},   // fret 6 spans 298..330; the top edge belongs to the top string
+        {300, 38, FretPosition{5, 6}},   // a row owns half the spacing below its line
+        {300, 39, FretPosition{4, 6}},  {300, 137, FretPosition{0, 6}}, {67, 29, std::nullopt},
+        {523, 29, std::nullopt},        {300, 19, std::nullopt},        {300, 138, std::nullopt},
         {-5, -5, std::nullopt},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,6 @@
 // Saving, recalling and deleting chords, through the session the window drives.
-#include "chordscope/chordscope_session.h"
 #include "chord_fixtures.h"
+#include "chordscope/chordscope_session.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +89,8 @@ TEST_F(Library, ARecordThatWouldLeaveTheBoardIsRefused) {
     EXPECT_EQ(session.recall(5), RecallStatus::NoSuchChord);
 
     // A damaged record whose notes can never share the board is refused the same way.
-    std::vector<std::uint8_t> file = encodeLibrary(std::vector<ChordRecord>{{{4, 999, 1000, 1000, 1000, 1000}, 4, "wild"}});
+    std::vector<std::uint8_t> file =
+        encodeLibrary(std::vector<ChordRecord>{{{4, 999, 1000, 1000, 1000, 1000}, 4, "wild"}});
     session.load(std::nullopt, file);
     EXPECT_EQ(session.recall(0), RecallStatus::DoesNotFit);
 }

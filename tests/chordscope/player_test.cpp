@@ -1,5 +1,5 @@
-#include "chordscope/chord_player.h"
 #include "chord_fixtures.h"
+#include "chordscope/chord_player.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,9 @@ struct Recorder : MidiSink, Pause, Speaker {
         if ((m & 0x0F) != 0) log.push_back("not channel 1");
     }
     void wait(unsigned ms) override { log.push_back("wait " + std::to_string(ms)); }
-    void beep(unsigned hz, unsigned ms) override { log.push_back("beep " + std::to_string(hz) + " " + std::to_string(ms)); }
+    void beep(unsigned hz, unsigned ms) override {
+        log.push_back("beep " + std::to_string(hz) + " " + std::to_string(ms));
+    }
 };
 
 using Log = std::vector<std::string>;
@@ -33,12 +35,12 @@ using Log = std::vector<std::string>;
 TEST(ChordPlayer, TheTouchedNoteSoundsWhileTheMouseIsDown) {
     Recorder r;
     ChordPlayer player(r, r);
-    player.touch(at(C, 3), 25);     // key 48
-    player.moveTouch(at(C, 3));     // same position: nothing new
-    player.moveTouch(at(D, 3));     // key 50
+    player.touch(at(C, 3), 25);  // key 48
+    player.moveTouch(at(C, 3));  // same position: nothing new
+    player.moveTouch(at(D, 3));  // key 50
     player.releaseTouch();
-    player.releaseTouch();          // nothing sounding any more
-    player.moveTouch(at(E, 3));     // the button is up: moves sound nothing
+    player.releaseTouch();       // nothing sounding any more
+    player.moveTouch(at(E, 3));  // the button is up: moves sound nothing
     EXPECT_EQ(r.log, (Log{"program 25", "on 48 94", "off 48", "on 50 94", "off 50"}));
 }
 
@@ -48,13 +50,17 @@ TEST(ChordPlayer, PlaysTogetherOrAsAnArpeggioLowestStringFirst) {
         Log expected;
     };
     const Case cases[] = {
-        {PlayMode::Harmonic, {"program 0", "on 48 64", "on 52 64", "on 55 64", "wait 400", "off 48", "off 52", "off 55"}},
+        {PlayMode::Harmonic,
+         {"program 0", "on 48 64", "on 52 64", "on 55 64", "wait 400", "off 48", "off 52", "off 55"}},
         {PlayMode::ArpeggioSlow,
-         {"program 0", "on 48 64", "wait 300", "off 48", "on 52 64", "wait 300", "off 52", "on 55 64", "wait 300", "off 55"}},
+         {"program 0", "on 48 64", "wait 300", "off 48", "on 52 64", "wait 300", "off 52", "on 55 64", "wait 300",
+          "off 55"}},
         {PlayMode::ArpeggioMedium,
-         {"program 0", "on 48 64", "wait 170", "off 48", "on 52 64", "wait 170", "off 52", "on 55 64", "wait 170", "off 55"}},
+         {"program 0", "on 48 64", "wait 170", "off 48", "on 52 64", "wait 170", "off 52", "on 55 64", "wait 170",
+          "off 55"}},
         {PlayMode::ArpeggioFast,
-         {"program 0", "on 48 64", "wait 90", "off 48", "on 52 64", "wait 90", "off 52", "on 55 64", "wait 90", "off 55"}},
+         {"program 0", "on 48 64", "wait 90", "off 48", "on 52 64", "wait 90", "off 52", "on 55 64", "wait 90",
+          "off 55"}},
     };
     for (const auto& c : cases) {
         Recorder r;

@@ -1,6 +1,6 @@
 // What the user sees after clicks, transposes and option changes.
-#include "chordscope/chordscope_session.h"
 #include "chord_fixtures.h"
+#include "chordscope/chordscope_session.h"
 
 #include <gtest/gtest.h>
 
@@ -52,11 +52,10 @@ TEST_F(SessionTest, DraggingSoundsEachNewPositionWithoutChangingTheChord) {
     session.dragTo({1, 0});  // A2, key 45
     session.release();
     using namespace common::midi;
-    EXPECT_EQ(sink.messages,
-              (std::vector<std::uint32_t>{programChange(kMidiChannel, 0), noteOn(kMidiChannel, 40, 94),
-                                          noteOff(kMidiChannel, 40), noteOn(kMidiChannel, 41, 94),
-                                          noteOff(kMidiChannel, 41), noteOn(kMidiChannel, 45, 94),
-                                          noteOff(kMidiChannel, 45)}));
+    EXPECT_EQ(sink.messages, (std::vector<std::uint32_t>{programChange(kMidiChannel, 0), noteOn(kMidiChannel, 40, 94),
+                                                         noteOff(kMidiChannel, 40), noteOn(kMidiChannel, 41, 94),
+                                                         noteOff(kMidiChannel, 41), noteOn(kMidiChannel, 45, 94),
+                                                         noteOff(kMidiChannel, 45)}));
     EXPECT_EQ(session.board().pitches()[0], 16u);  // only the press chose a note
     EXPECT_EQ(session.board().pitches()[1], kNotPlayed);
 }

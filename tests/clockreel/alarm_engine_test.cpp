@@ -69,7 +69,12 @@ TEST_F(Engine, AnAlarmThatIsOffNeverFires) {
 }
 
 TEST_F(Engine, EscalatesSoftNormalLoudThenSilence) {
-    struct Step { int minute; const char* sound; bool looping; const char* lastCall; };
+    struct Step {
+        int minute;
+        const char* sound;
+        bool looping;
+        const char* lastCall;
+    };
     const Step steps[] = {
         {0, "soft.wav", true, "show"},
         {4, "soft.wav", true, "show"},
@@ -104,9 +109,9 @@ TEST_F(Engine, AMediaAlarmThatCannotPlayReportsAndRingsItsSoundAtOnce) {
     settings.mediaPath = "C:\\Media\\wake.avi";
     settings.fullScreenVideo = true;
     tickThrough(at(6, 59, 59), at(7, 0, 0));
-    EXPECT_EQ(ports.calls, (std::vector<std::string>{"cancel settings", "stop media", "stop sound",
-                                                     "media C:\\Media\\wake.avi full", "media failed",
-                                                     "loop soft.wav", "show"}));
+    EXPECT_EQ(ports.calls,
+              (std::vector<std::string>{"cancel settings", "stop media", "stop sound", "media C:\\Media\\wake.avi full",
+                                        "media failed", "loop soft.wav", "show"}));
     EXPECT_TRUE(engine.ringing());
     EXPECT_TRUE(engine.loopSoundPlaying());
     EXPECT_EQ(engine.stopCaption(), "STOP");
@@ -225,7 +230,10 @@ TEST_F(Engine, TimerOffReturnsToTheScheduleInsteadOfThePassedSecond) {
 
 TEST_F(Engine, CountDownShowsTheTimeLeftAcrossMidnight) {
     engine.chooseTimer(2, at(22, 30, 5));  // armed 00:30:05
-    struct Case { LocalSeconds now; const char* caption; };
+    struct Case {
+        LocalSeconds now;
+        const char* caption;
+    };
     const Case cases[] = {
         {at(22, 30, 6), "01:59:58"},
         {at(23, 30, 5), "00:59:59"},
@@ -261,17 +269,39 @@ TEST_F(Engine, ATimerAlarmReArmsWhenStoppedButNotWhenNothingRang) {
 }
 
 TEST_F(Engine, ReminderTexts) {
-    settings.days[0] = {6, 0, 0};     // Monday 2024-05-13
-    settings.days[1] = {7, 30, 0};    // Tuesday
-    settings.days[4] = {8, 15, 0};    // Friday 2024-05-31
-    settings.days[5] = {9, 5, 0};     // Saturday 2024-06-01
-    struct Case { const char* what; ArmedAlarm armed; LocalSeconds now; const char* text; AlarmNote note; };
+    settings.days[0] = {6, 0, 0};   // Monday 2024-05-13
+    settings.days[1] = {7, 30, 0};  // Tuesday
+    settings.days[4] = {8, 15, 0};  // Friday 2024-05-31
+    settings.days[5] = {9, 5, 0};   // Saturday 2024-06-01
+    struct Case {
+        const char* what;
+        ArmedAlarm armed;
+        LocalSeconds now;
+        const char* text;
+        AlarmNote note;
+    };
     const Case cases[] = {
         {"typed time still ahead", {11, 45, 0}, at(9, 0, 0), "Alarm is ON and set for today at 11:45", {11, 45, 13}},
-        {"ahead today and equal to tomorrow's entry", {7, 30, 0}, at(5, 0, 0), "Alarm is ON and set for today at 7:30", {7, 30, 13}},
-        {"typed time passed, schedule ahead", {4, 0, 0}, at(5, 0, 0), "Alarm is ON and set for today at 6:00:00", {6, 0, 13}},
-        {"both passed: tomorrow's entry", {6, 0, 0}, at(20, 0, 0), "Alarm is ON and set for tomorrow at 7:30", {7, 30, 14}},
-        {"tomorrow is next month", {8, 15, 0}, toLocalSeconds(2024, 5, 31, 21, 0, 0), "Alarm is ON and set for tomorrow at 9:05", {9, 5, 1}},
+        {"ahead today and equal to tomorrow's entry",
+         {7, 30, 0},
+         at(5, 0, 0),
+         "Alarm is ON and set for today at 7:30",
+         {7, 30, 13}},
+        {"typed time passed, schedule ahead",
+         {4, 0, 0},
+         at(5, 0, 0),
+         "Alarm is ON and set for today at 6:00:00",
+         {6, 0, 13}},
+        {"both passed: tomorrow's entry",
+         {6, 0, 0},
+         at(20, 0, 0),
+         "Alarm is ON and set for tomorrow at 7:30",
+         {7, 30, 14}},
+        {"tomorrow is next month",
+         {8, 15, 0},
+         toLocalSeconds(2024, 5, 31, 21, 0, 0),
+         "Alarm is ON and set for tomorrow at 9:05",
+         {9, 5, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -24,10 +24,9 @@ AlarmSettings sample() {
     return s;
 }
 
-const char* const kSampleText =
-    "1\r\n1\r\n7\r\n3\r\n1\r\nNormal.wav\r\nD:\\Music\\wake up.mp3\r\n"
-    "060000\r\n070501\r\n081002\r\n091503\r\n102004\r\n112505\r\n123006\r\n"
-    "09\r\n0\r\n1\r\n1\r\n";
+const char* const kSampleText = "1\r\n1\r\n7\r\n3\r\n1\r\nNormal.wav\r\nD:\\Music\\wake up.mp3\r\n"
+                                "060000\r\n070501\r\n081002\r\n091503\r\n102004\r\n112505\r\n123006\r\n"
+                                "09\r\n0\r\n1\r\n1\r\n";
 
 }  // namespace
 
@@ -77,7 +76,11 @@ TEST(AlarmCfg, AnOverlongLineDoesNotShiftTheLinesAfterIt) {
 }
 
 TEST(AlarmCfg, OutOfRangeAndMalformedValuesAreClampedIntoRange) {
-    struct Case { const char* text; int snooze, timer, kind, escalation; DayTime monday; };
+    struct Case {
+        const char* text;
+        int snooze, timer, kind, escalation;
+        DayTime monday;
+    };
     const Case cases[] = {
         {"0\r\n0\r\n0\r\n9\r\n7\r\nsoft.wav\r\nx\r\n996177\r\n", 1, 6, 0, 5, {23, 59, 59}},
         {"0\r\n0\r\n99\r\n-2\r\n1\r\nsoft.wav\r\nx\r\n0630\r\n", 60, 0, 1, 5, {6, 30, 0}},
@@ -130,14 +133,20 @@ TEST(AlarmCfg, TheSoundNameIsAPlainFileNameInTheClocksFolder) {
 }
 
 TEST(AlarmCfg, TheCompanionReadsOnlyTheFirstLine) {
-    struct Case { const char* text; bool on; };
-    const Case cases[] = {{"1\r\n0\r\n", true}, {"0\r\n1\r\n", false}, {"", false},
-                          {"2\r\n", false}, {"1", true}, {"000000001\r\n", true}, {"0000000001\r\n", false}};
+    struct Case {
+        const char* text;
+        bool on;
+    };
+    const Case cases[] = {{"1\r\n0\r\n", true},    {"0\r\n1\r\n", false},    {"", false}, {"2\r\n", false}, {"1", true},
+                          {"000000001\r\n", true}, {"0000000001\r\n", false}};
     for (const Case& c : cases) EXPECT_EQ(alarmCfgSaysOn(c.text), c.on) << c.text;
 }
 
 TEST(AlarmNote, ParsesSixDigitsAndRefusesWhatIsNoTime) {
-    struct Case { const char* text; std::optional<AlarmNote> note; };
+    struct Case {
+        const char* text;
+        std::optional<AlarmNote> note;
+    };
     const Case cases[] = {
         {"073015\r\n", AlarmNote{7, 30, 15}},
         {"235931", AlarmNote{23, 59, 31}},

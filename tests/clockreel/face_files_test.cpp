@@ -13,7 +13,8 @@ namespace {
 
 // A bottom-up bitmap of width x height at the given depth, with `colours` palette entries
 // (0 = the full table) and `gap` bytes between table and pixels, as some writers leave.
-std::vector<std::uint8_t> bitmapFile(int width, int height, int bits = 8, std::uint32_t colours = 0, std::size_t gap = 0) {
+std::vector<std::uint8_t> bitmapFile(int width, int height, int bits = 8, std::uint32_t colours = 0,
+                                     std::size_t gap = 0) {
     const std::size_t table = (bits <= 8 ? (colours ? colours : (1u << bits)) : colours) * 4;
     const std::size_t stride = ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
     const std::size_t pixels = stride * static_cast<std::size_t>(std::abs(height));
@@ -75,7 +76,10 @@ TEST(FaceBitmap, RefusesDamagedFiles) {
             for (int i = 0; i < 4; ++i) f[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
         };
     };
-    struct Case { const char* what; Damage damage; };
+    struct Case {
+        const char* what;
+        Damage damage;
+    };
     const Case cases[] = {
         {"truncated in the pixels", [](auto& f) { f.resize(f.size() - 1); }},
         {"truncated in the header", [](auto& f) { f.resize(30); }},
@@ -112,7 +116,12 @@ TEST(RegionFile, AcceptsARegionAndCutsTrailingBytes) {
 
 TEST(RegionFile, RefusesDamagedFiles) {
     const auto good = regionFile({{0, 0, 10, 10}, {2, 10, 8, 12}});
-    struct Case { const char* what; std::size_t at; std::uint32_t value; std::size_t cut; };
+    struct Case {
+        const char* what;
+        std::size_t at;
+        std::uint32_t value;
+        std::size_t cut;
+    };
     const Case cases[] = {
         {"header size", 0, 40, 0},
         {"not rectangles", 4, 2, 0},

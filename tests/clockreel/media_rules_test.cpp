@@ -26,11 +26,11 @@ TEST(MediaRules, AMissingFileIsLookedForUnderTheSiblingExtensionsInOrder) {
     };
     const Case cases[] = {
         {"C:\\M\\wake.avi", {"C:\\M\\wake.avi"}, "C:\\M\\wake.avi"},
-        {"C:\\M\\wake.avi", {"C:\\M\\wake.MPG"}, "C:\\M\\wake.MPG"},                      // the moved AVI
-        {"C:\\M\\wake.avi", {"C:\\M\\wake.WAV", "C:\\M\\wake.MP3"}, "C:\\M\\wake.MP3"},   // MP3 before WAV
+        {"C:\\M\\wake.avi", {"C:\\M\\wake.MPG"}, "C:\\M\\wake.MPG"},                     // the moved AVI
+        {"C:\\M\\wake.avi", {"C:\\M\\wake.WAV", "C:\\M\\wake.MP3"}, "C:\\M\\wake.MP3"},  // MP3 before WAV
         {"C:\\M\\wake.avi", {"C:\\M\\wake.WMA", "C:\\M\\wake.MPEG"}, "C:\\M\\wake.MPEG"},
-        {"C:\\M\\wake", {"C:\\M\\wake.MID"}, "C:\\M\\wake.MID"},                          // no extension
-        {"C:\\M.v2\\wake", {"C:\\M.WAV", "C:\\M.v2\\wake.WAV"}, "C:\\M.v2\\wake.WAV"},     // a dot in a folder
+        {"C:\\M\\wake", {"C:\\M\\wake.MID"}, "C:\\M\\wake.MID"},                        // no extension
+        {"C:\\M.v2\\wake", {"C:\\M.WAV", "C:\\M.v2\\wake.WAV"}, "C:\\M.v2\\wake.WAV"},  // a dot in a folder
         {"C:\\M\\wake.avi", {"C:\\M\\other.avi"}, nullptr},
         {"", {""}, nullptr},
     };
@@ -55,14 +55,38 @@ TEST(MediaRules, GraphEventsLeadToTheirActions) {
         return GraphReaction{leave, stop, reenter, stopTest, restart, true};
     };
     const Case cases[] = {
-        {"an audio alarm ends: it plays again", {true, false, false, false}, {false, false, false}, reaction(false, false, false, false, true)},
-        {"the settings test ends: it stops", {true, false, false, false}, {false, false, true}, reaction(false, false, false, true, false)},
-        {"a user abort leaves full screen", {false, true, false, false}, {true, true, false}, reaction(true, false, false, false, false)},
-        {"an error stops the player", {false, false, true, false}, {false, false, false}, reaction(true, true, false, false, false)},
-        {"full screen lost while wanted comes back", {false, false, false, true}, {true, true, false}, reaction(false, false, true, false, false)},
-        {"other events on a video leave full screen", {false, false, false, false}, {true, false, false}, reaction(true, false, false, false, false)},
-        {"other events on audio only redraw", {false, false, false, false}, {false, false, false}, reaction(false, false, false, false, false)},
-        {"an error and the end together", {true, false, true, false}, {false, false, false}, reaction(true, true, false, false, true)},
+        {"an audio alarm ends: it plays again",
+         {true, false, false, false},
+         {false, false, false},
+         reaction(false, false, false, false, true)},
+        {"the settings test ends: it stops",
+         {true, false, false, false},
+         {false, false, true},
+         reaction(false, false, false, true, false)},
+        {"a user abort leaves full screen",
+         {false, true, false, false},
+         {true, true, false},
+         reaction(true, false, false, false, false)},
+        {"an error stops the player",
+         {false, false, true, false},
+         {false, false, false},
+         reaction(true, true, false, false, false)},
+        {"full screen lost while wanted comes back",
+         {false, false, false, true},
+         {true, true, false},
+         reaction(false, false, true, false, false)},
+        {"other events on a video leave full screen",
+         {false, false, false, false},
+         {true, false, false},
+         reaction(true, false, false, false, false)},
+        {"other events on audio only redraw",
+         {false, false, false, false},
+         {false, false, false},
+         reaction(false, false, false, false, false)},
+        {"an error and the end together",
+         {true, false, true, false},
+         {false, false, false},
+         reaction(true, true, false, false, true)},
     };
     for (const auto& c : cases) {
         const GraphReaction r = reactToGraphEvents(c.events, c.state);

@@ -25,14 +25,14 @@ TEST(RollingDigits, EightEqualCellsShiftedRight) {
 }
 
 TEST(RollingDigits, OnlyTheDigitsThatChangeRoll) {
-    struct Case { int fromH, fromM, fromS, toH, toM, toS; const char* cells; };
+    struct Case {
+        int fromH, fromM, fromS, toH, toM, toS;
+        const char* cells;
+    };
     const Case cases[] = {
-        {12, 34, 57, 12, 34, 58, "7"},
-        {12, 34, 59, 12, 35, 0, "467"},
-        {12, 59, 59, 13, 0, 0, "13467"},
-        {19, 59, 59, 20, 0, 0, "013467"},
-        {23, 59, 59, 0, 0, 0, "013467"},
-        {10, 0, 0, 10, 0, 2, "7"},  // a skipped second rolls straight to the new digit
+        {12, 34, 57, 12, 34, 58, "7"},   {12, 34, 59, 12, 35, 0, "467"},
+        {12, 59, 59, 13, 0, 0, "13467"}, {19, 59, 59, 20, 0, 0, "013467"},
+        {23, 59, 59, 0, 0, 0, "013467"}, {10, 0, 0, 10, 0, 2, "7"},  // a skipped second rolls straight to the new digit
     };
     for (const Case& c : cases) {
         RollingDigits d;

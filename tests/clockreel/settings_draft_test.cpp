@@ -14,7 +14,10 @@ TEST(SettingsDraft, SameTimeButtonCopiesMondayFromAnyDay) {
 }
 
 TEST(SettingsDraft, CommitWritesBackAndSaysWhatChangedAroundTheClock) {
-    struct Case { bool trayBefore, trayAfter, autoBefore, autoAfter; SettingsCommit expect; };
+    struct Case {
+        bool trayBefore, trayAfter, autoBefore, autoAfter;
+        SettingsCommit expect;
+    };
     const Case cases[] = {
         {true, true, true, true, {}},
         {false, true, true, true, {true, false, false, false}},

@@ -24,7 +24,9 @@ std::uint32_t u32(const std::vector<std::uint8_t>& b, std::size_t at) {
     return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
 }
 
-struct Loudness { double rms = 0, peak = 0, seconds = 0, tail = 0; };
+struct Loudness {
+    double rms = 0, peak = 0, seconds = 0, tail = 0;
+};
 
 // 16-bit mono PCM as the generator writes it; the tail is the loudest of the last 20 ms, so a
 // loop does not click where it starts again.
@@ -33,7 +35,8 @@ Loudness measure(const std::vector<std::uint8_t>& wav) {
     std::size_t at = 12;
     while (at + 8 <= wav.size()) {
         const std::uint32_t size = u32(wav, at + 4);
-        if (std::string(wav.begin() + static_cast<std::ptrdiff_t>(at), wav.begin() + static_cast<std::ptrdiff_t>(at + 4)) == "data") {
+        if (std::string(wav.begin() + static_cast<std::ptrdiff_t>(at),
+                        wav.begin() + static_cast<std::ptrdiff_t>(at + 4)) == "data") {
             const std::size_t count = std::min<std::size_t>(size, wav.size() - at - 8) / 2;
             double sum = 0;
             for (std::size_t i = 0; i < count; ++i) {
@@ -56,13 +59,20 @@ Loudness measure(const std::vector<std::uint8_t>& wav) {
 
 TEST(ShippedArt, EveryPictureIsA256ColourBitmapTheClockAccepts) {
     // Each picture is made for its control's place in the window, so it shows pixel for pixel.
-    struct Case { const char* name; PixelRect place; };
+    struct Case {
+        const char* name;
+        PixelRect place;
+    };
     const Case cases[] = {
         {"clock.bmp", {0, 0, layout::kClientWidth, layout::kClientHeight}},
-        {"alarm1.bmp", layout::toPixels(layout::kStopAlarm)}, {"alarm2.bmp", layout::toPixels(layout::kStopAlarm)},
-        {"snooze1.bmp", layout::toPixels(layout::kSnooze)}, {"snooze2.bmp", layout::toPixels(layout::kSnooze)},
-        {"settings1.bmp", layout::toPixels(layout::kSettings)}, {"settings2.bmp", layout::toPixels(layout::kSettings)},
-        {"close1.bmp", layout::toPixels(layout::kCloseMark)}, {"close2.bmp", layout::toPixels(layout::kCloseMark)},
+        {"alarm1.bmp", layout::toPixels(layout::kStopAlarm)},
+        {"alarm2.bmp", layout::toPixels(layout::kStopAlarm)},
+        {"snooze1.bmp", layout::toPixels(layout::kSnooze)},
+        {"snooze2.bmp", layout::toPixels(layout::kSnooze)},
+        {"settings1.bmp", layout::toPixels(layout::kSettings)},
+        {"settings2.bmp", layout::toPixels(layout::kSettings)},
+        {"close1.bmp", layout::toPixels(layout::kCloseMark)},
+        {"close2.bmp", layout::toPixels(layout::kCloseMark)},
         {"minimize1.bmp", layout::toPixels(layout::kMinimizeMark)},
         {"minimize2.bmp", layout::toPixels(layout::kMinimizeMark)},
     };

@@ -10,17 +10,18 @@ LocalSeconds at(int day, int h, int mi, int s, int month = 5) { return toLocalSe
 }  // namespace
 
 TEST(TrayCheck, StartsTheClockBetweenThirtyAndNinetySecondsBeforeTheAlarm) {
-    struct Case { const char* note; LocalSeconds now; bool start; };
+    struct Case {
+        const char* note;
+        LocalSeconds now;
+        bool start;
+    };
     const Case cases[] = {
-        {"073015", at(15, 7, 29, 40), true},
-        {"073015", at(15, 7, 29, 0), true},
-        {"073015", at(15, 7, 28, 59), false},
-        {"073015", at(15, 7, 30, 10), false},
+        {"073015", at(15, 7, 29, 40), true},  {"073015", at(15, 7, 29, 0), true},
+        {"073015", at(15, 7, 28, 59), false}, {"073015", at(15, 7, 30, 10), false},
         {"073015", at(14, 7, 29, 40), false},  // the day counts
         {"000016", at(15, 23, 59, 20), true},  // over midnight
         {"000001", at(31, 23, 59, 30), true},  // over a month end, 31 May -> 1 June
-        {"", at(15, 7, 29, 40), false},
-        {"0730", at(15, 7, 29, 40), false},
+        {"", at(15, 7, 29, 40), false},       {"0730", at(15, 7, 29, 40), false},
     };
     for (const Case& c : cases) EXPECT_EQ(alarmIsAMinuteAway(c.note, c.now), c.start) << c.note;
 }
@@ -33,7 +34,12 @@ TEST(TrayTip, ShowsTheNotedTimeWithoutTheClosingBlank) {
 }
 
 TEST(WakeUpDelay, OneMinuteBeforeTheNotedTimeAndNeverAtOnceForTomorrow) {
-    struct Case { const char* what; const char* note; LocalSeconds now; std::optional<long long> delay; };
+    struct Case {
+        const char* what;
+        const char* note;
+        LocalSeconds now;
+        std::optional<long long> delay;
+    };
     const Case cases[] = {
         {"22:00 to 06:30", "063016", at(15, 22, 0, 0), 8 * 3600 + 29 * 60},
         {"present seconds not counted", "063016", at(15, 22, 0, 45), 8 * 3600 + 29 * 60},

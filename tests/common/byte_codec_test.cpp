@@ -13,8 +13,7 @@ TEST(ByteCodec, WritesFieldsLittleEndianAtTheirOffsets) {
     w.u32(5, 0xDEADBEEF);
     w.text(9, 3, "hey");  // too long for the field: cut to keep the terminator
 
-    const std::vector<std::uint8_t> golden = {0xAB, 0x34, 0x12, 0xFE, 0xFF, 0xEF, 0xBE,
-                                              0xAD, 0xDE, 'h',  'e',  0};
+    const std::vector<std::uint8_t> golden = {0xAB, 0x34, 0x12, 0xFE, 0xFF, 0xEF, 0xBE, 0xAD, 0xDE, 'h', 'e', 0};
     EXPECT_EQ(w.bytes(), golden);
 
     ByteReader r(w.bytes());
@@ -29,9 +28,13 @@ TEST(ByteCodec, WritesFieldsLittleEndianAtTheirOffsets) {
 
 TEST(ByteCodec, ReadsPastTheEndGiveZeroAndClearOk) {
     const std::vector<std::uint8_t> bytes = {1, 2, 3};
-    struct Case { const char* what; std::size_t offset; int width; };
-    for (Case c : {Case{"u16 straddling end", 2, 2}, Case{"u32 straddling end", 0, 4},
-                   Case{"u8 at end", 3, 1}, Case{"huge offset", SIZE_MAX - 1, 4}}) {
+    struct Case {
+        const char* what;
+        std::size_t offset;
+        int width;
+    };
+    for (Case c : {Case{"u16 straddling end", 2, 2}, Case{"u32 straddling end", 0, 4}, Case{"u8 at end", 3, 1},
+                   Case{"huge offset", SIZE_MAX - 1, 4}}) {
         ByteReader r(bytes);
         std::uint32_t v = c.width == 1 ? r.u8(c.offset) : c.width == 2 ? r.u16(c.offset) : r.u32(c.offset);
         EXPECT_EQ(v, 0u) << c.what;

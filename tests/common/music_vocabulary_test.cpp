@@ -44,9 +44,15 @@ TEST(NoteNames, NameEveryPitchClassInEachStyleAndWrapNegativePitches) {
         const char* expected;
     };
     const Case cases[] = {
-        {60, {}, "C"},           {61, {}, "C#"},          {61, {true, false}, "Db"},
-        {70, {true, false}, "Bb"}, {66, {false, true}, "Fa#"}, {66, {true, true}, "Solb"},
-        {-1, {}, "B"},           {-13, {true, false}, "B"}, {-11, {true, false}, "Db"},
+        {60, {}, "C"},
+        {61, {}, "C#"},
+        {61, {true, false}, "Db"},
+        {70, {true, false}, "Bb"},
+        {66, {false, true}, "Fa#"},
+        {66, {true, true}, "Solb"},
+        {-1, {}, "B"},
+        {-13, {true, false}, "B"},
+        {-11, {true, false}, "Db"},
     };
     for (const Case& c : cases) EXPECT_EQ(common::noteName(c.pitch, c.style), c.expected) << c.pitch;
     EXPECT_EQ(common::pitchClass(-1), 11);

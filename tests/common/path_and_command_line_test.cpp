@@ -12,7 +12,9 @@
 namespace {
 
 TEST(WindowsPath, JoinPutsExactlyOneSeparatorBetween) {
-    const struct { const wchar_t *folder, *name, *joined; } cases[] = {
+    const struct {
+        const wchar_t *folder, *name, *joined;
+    } cases[] = {
         {L"C:\\Suite", L"aurelon30.exe", L"C:\\Suite\\aurelon30.exe"},
         {L"C:\\Suite\\", L"aurelon30.exe", L"C:\\Suite\\aurelon30.exe"},
         {L"C:\\", L"Metronome", L"C:\\Metronome"},
@@ -25,7 +27,9 @@ TEST(WindowsPath, JoinPutsExactlyOneSeparatorBetween) {
 }
 
 TEST(WindowsPath, FolderAndFileNameSplitAtTheLastSeparator) {
-    const struct { const wchar_t *path, *folder, *name; } cases[] = {
+    const struct {
+        const wchar_t *path, *folder, *name;
+    } cases[] = {
         {L"C:\\Suite\\startdeck.exe", L"C:\\Suite", L"startdeck.exe"},
         {L"C:\\startdeck.exe", L"C:\\", L"startdeck.exe"},
         {L"\\\\server\\share\\x.exe", L"\\\\server\\share", L"x.exe"},
@@ -88,10 +92,16 @@ TEST(CommandLine, ProgramIsAlwaysQuotedAndArgumentsReadBackUnchanged) {
 }
 
 TEST(HelpPage, PageNameReplacesOnlyTheExtensionOfTheName) {
-    const struct { const wchar_t *help, *page; } cases[] = {
-        {L"startdeck.hlp", L"startdeck.html"}, {L"metronome.HLP", L"metronome.html"},
-        {L"Voxtrainer.HLP", L"Voxtrainer.html"}, {L"notes", L"notes.html"},
-        {L"a.b.hlp", L"a.b.html"}, {L"help.v2\\guide", L"help.v2\\guide.html"}, {L".hlp", L".hlp.html"},
+    const struct {
+        const wchar_t *help, *page;
+    } cases[] = {
+        {L"startdeck.hlp", L"startdeck.html"},
+        {L"metronome.HLP", L"metronome.html"},
+        {L"Voxtrainer.HLP", L"Voxtrainer.html"},
+        {L"notes", L"notes.html"},
+        {L"a.b.hlp", L"a.b.html"},
+        {L"help.v2\\guide", L"help.v2\\guide.html"},
+        {L".hlp", L".hlp.html"},
     };
     for (const auto& c : cases) EXPECT_EQ(common::helpPageName(c.help), c.page) << c.help;
 }
@@ -103,14 +113,16 @@ TEST(HelpPage, WinHelpFileFirstThenThePageFromTheProgramsFolder) {
         common::HelpViewer viewer;
         const wchar_t* path;
     } cases[] = {
-        {{L"C:\\Suite\\startdeck.hlp", L"C:\\Suite\\startdeck.html"}, common::HelpViewer::WinHelp, L"C:\\Suite\\startdeck.hlp"},
+        {{L"C:\\Suite\\startdeck.hlp", L"C:\\Suite\\startdeck.html"},
+         common::HelpViewer::WinHelp,
+         L"C:\\Suite\\startdeck.hlp"},
         {{L"C:\\Suite\\startdeck.html"}, common::HelpViewer::Browser, L"C:\\Suite\\startdeck.html"},
         // A file of that name elsewhere does not count: only the program's folder is looked in.
         {{L"startdeck.hlp", L"D:\\startdeck.html"}, common::HelpViewer::None, L"C:\\Suite\\startdeck.html"},
     };
     for (const auto& c : cases) {
-        const auto choice = common::chooseHelp(folder, L"startdeck.hlp",
-                                               [&](const std::wstring& p) { return c.present.count(p) > 0; });
+        const auto choice =
+            common::chooseHelp(folder, L"startdeck.hlp", [&](const std::wstring& p) { return c.present.count(p) > 0; });
         EXPECT_EQ(choice.viewer, c.viewer);
         EXPECT_EQ(choice.path, c.path);
     }

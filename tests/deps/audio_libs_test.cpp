@@ -1,6 +1,6 @@
 // The outside libraries are linked, initialise, and do real work on a short signal.
-#include <lame/lame.h>
 #include <mpg123.h>
+#include <lame/lame.h>
 #include <soundtouch/SoundTouch.h>
 
 #include <gtest/gtest.h>

@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < records.size(); ++i) (void)session.recall(i);
     Session again(sound.player);
     const auto reloaded = again.load(std::nullopt, std::span<const std::uint8_t>(saved));
-    fuzz::require(!reloaded.libraryDamaged && again.library().records() == expected, "chords survive a save and a load");
+    fuzz::require(!reloaded.libraryDamaged && again.library().records() == expected,
+                  "chords survive a save and a load");
     return 0;
 }

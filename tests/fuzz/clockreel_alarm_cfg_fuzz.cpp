@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "text fields fit their buffers");
     for (const auto& day : settings.days)
         fuzz::require(day.hour >= 0 && day.hour <= 23 && day.minute >= 0 && day.minute <= 59 && day.second >= 0 &&
-                          day.second <= 59, "alarm times are times of day");
+                          day.second <= 59,
+                      "alarm times are times of day");
     const std::string written = writeAlarmCfg(settings);
     AlarmSettings again = defaultAlarmSettings("D:\\OTHER");
     readAlarmCfg(written, again);

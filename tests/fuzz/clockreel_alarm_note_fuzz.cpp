@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto note = parseAlarmNote(text);
     if (note)
         fuzz::require(note->hour >= 0 && note->hour <= 23 && note->minute >= 0 && note->minute <= 59 &&
-                          note->day >= 1 && note->day <= 31, "notes are valid times and days");
+                          note->day >= 1 && note->day <= 31,
+                      "notes are valid times and days");
     const AlarmNote written{note ? note->hour : 7, note ? note->minute : 30, note ? note->day : 15};
     const auto file = withNote(fuzz::bytes(data, size), written);
     fuzz::require(file.size() == std::max<std::size_t>(size, 6), "only a short file grows");

@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (record->menuFolder.empty() || record->uninstaller.empty()) return 0;
     const auto again = install::readRecord(install::writeRecord(*record));
     fuzz::require(again.has_value(), "a written record reads back");
-    fuzz::require(install::writeRecord(*again) == install::writeRecord(*record), "a record survives a write and a read");
+    fuzz::require(install::writeRecord(*again) == install::writeRecord(*record),
+                  "a record survives a write and a read");
     return 0;
 }

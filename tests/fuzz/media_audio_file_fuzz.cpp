@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const media::PcmAudio& audio = read.audio;
     fuzz::require(media::chooseDecoder(file) != media::Decoder::System, "only the layer's own formats decode");
     fuzz::require(audio.channels == 1 || audio.channels == 2, "one or two channels");
-    fuzz::require(audio.sampleRate >= media::kMinSampleRate && audio.sampleRate <= media::kMaxSampleRate, "rates in range");
+    fuzz::require(audio.sampleRate >= media::kMinSampleRate && audio.sampleRate <= media::kMaxSampleRate,
+                  "rates in range");
     fuzz::require(!audio.samples.empty() && audio.samples.size() % audio.channels == 0, "whole frames");
     fuzz::require(audio.frames() <= static_cast<std::size_t>(audio.sampleRate) * media::kMaxDecodedSeconds,
                   "at most twenty minutes");

@@ -20,8 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                            written.begin() + beatclock::kBeatClockRecordSize),
                       "the bytes after the record are kept");
     beatclock::BeatClockRecord again{};
-    fuzz::require(metronome::readSettings(std::span<const std::uint8_t>(written), again) == metronome::SettingsSource::File,
-                  "written settings read back in range");
+    fuzz::require(
+        metronome::readSettings(std::span<const std::uint8_t>(written), again) == metronome::SettingsSource::File,
+        "written settings read back in range");
     fuzz::require(metronome::settingsFileBytes(again, written) == written, "settings survive a write and a read");
     return 0;
 }

@@ -13,7 +13,8 @@ namespace {
 std::vector<std::uint8_t> toneOf(std::size_t samples) {
     std::vector<std::uint8_t> tone(samples);
     for (std::size_t i = 0; i < samples; ++i)
-        tone[i] = static_cast<std::uint8_t>(128 + 100 * std::sin(2 * std::numbers::pi * 220.0 * static_cast<double>(i) / 11025.0));
+        tone[i] = static_cast<std::uint8_t>(
+            128 + 100 * std::sin(2 * std::numbers::pi * 220.0 * static_cast<double>(i) / 11025.0));
     return tone;
 }
 

@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& name : programs) fuzz::require(name.size() <= kNameListChars, "program names fit");
     for (const auto& name : drums) fuzz::require(name.size() <= kNameListChars, "percussion names fit");
     for (const auto& line : common::readTextList(fuzz::bytes(data, size), 5, 3))
-        fuzz::require(line.size() <= 5 && line.find_first_of("\r\n") == std::string::npos, "lines are cut and lose their ends");
+        fuzz::require(line.size() <= 5 && line.find_first_of("\r\n") == std::string::npos,
+                      "lines are cut and lose their ends");
     return 0;
 }

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto file = fuzz::bytes(data, size);
     const voxstrip::SongTags tags = voxstrip::readSongTags(file);
     if (const auto lyricsTag = voxstrip::readLyricsTag(file)) {
-        fuzz::require(lyricsTag->start < lyricsTag->end && lyricsTag->end <= size, "the lyrics tag lies inside the file");
+        fuzz::require(lyricsTag->start < lyricsTag->end && lyricsTag->end <= size,
+                      "the lyrics tag lies inside the file");
         fuzz::require(tags.lyrics == lyricsTag->lyrics, "the lyrics tag's words are the song's lyrics");
     }
 

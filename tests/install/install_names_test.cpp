@@ -12,15 +12,33 @@ TEST(InstallNames, PlainNamesAreExactlyOneComponent) {
         bool plain;
     };
     const Case cases[] = {
-        {L"Aurelon", true},      {L"Aurelon Ear Trainer", true}, {L"aurelon30.exe", true},
-        {L"console.txt", true},  {L"COM10", true},               {L".hidden", true},
-        {L"", false},            {L".", false},                  {L"..", false},
-        {L"a\\b", false},        {L"a/b", false},                {L"C:x", false},
-        {L"file:stream", false}, {L"wh?t", false},               {L"a*", false},
-        {L"\"q\"", false},       {L"a<b", false},                {L"a|b", false},
-        {L"tab\there", false},   {L"Suite.", false},             {L"Suite ", false},
-        {L"...", false},         {L"CON", false},                {L"nul.txt", false},
-        {L"Com1", false},        {L"LPT9.lnk", false},       {L"con.txt.bak", false},
+        {L"Aurelon", true},
+        {L"Aurelon Ear Trainer", true},
+        {L"aurelon30.exe", true},
+        {L"console.txt", true},
+        {L"COM10", true},
+        {L".hidden", true},
+        {L"", false},
+        {L".", false},
+        {L"..", false},
+        {L"a\\b", false},
+        {L"a/b", false},
+        {L"C:x", false},
+        {L"file:stream", false},
+        {L"wh?t", false},
+        {L"a*", false},
+        {L"\"q\"", false},
+        {L"a<b", false},
+        {L"a|b", false},
+        {L"tab\there", false},
+        {L"Suite.", false},
+        {L"Suite ", false},
+        {L"...", false},
+        {L"CON", false},
+        {L"nul.txt", false},
+        {L"Com1", false},
+        {L"LPT9.lnk", false},
+        {L"con.txt.bak", false},
     };
     for (const auto& c : cases) EXPECT_EQ(install::isPlainName(c.name), c.plain) << "\"" << c.name << "\"";
 }
@@ -31,10 +49,12 @@ TEST(InstallNames, InnerPathsStayInsideTheirFolder) {
         bool inner;
     };
     const Case cases[] = {
-        {L"aurelon30.exe", true},  {L"Metronome\\metronome.exe", true}, {L"Images/a.bmp", true},
-        {L"", false},              {L"..\\x.exe", false},               {L"Metronome\\..\\..\\x", false},
-        {L"\\x.exe", false},       {L"C:\\x.exe", false},               {L"C:x.exe", false},
-        {L"a\\\\b", false},        {L"a\\", false},                     {L"\\\\server\\share\\x", false},
+        {L"aurelon30.exe", true}, {L"Metronome\\metronome.exe", true},
+        {L"Images/a.bmp", true},  {L"", false},
+        {L"..\\x.exe", false},    {L"Metronome\\..\\..\\x", false},
+        {L"\\x.exe", false},      {L"C:\\x.exe", false},
+        {L"C:x.exe", false},      {L"a\\\\b", false},
+        {L"a\\", false},          {L"\\\\server\\share\\x", false},
     };
     for (const auto& c : cases) EXPECT_EQ(install::isInnerPath(c.path), c.inner) << "\"" << c.path << "\"";
 }
@@ -45,10 +65,18 @@ TEST(InstallNames, FullFoldersAreOnADriveBelowItsRoot) {
         bool full;
     };
     const Case cases[] = {
-        {L"C:\\Program Files\\Aurelon", true}, {L"d:/Apps/Suite", true}, {L"C:\\Suite\\", true},
-        {L"C:\\", false},                      {L"C:", false},           {L"Suite", false},
-        {L"\\Suite", false},                   {L"C:Suite", false},      {L"C:\\Suite\\..\\Windows", false},
-        {L"1:\\Suite", false},                 {L"C:\\\\Suite", false},  {L"", false},
+        {L"C:\\Program Files\\Aurelon", true},
+        {L"d:/Apps/Suite", true},
+        {L"C:\\Suite\\", true},
+        {L"C:\\", false},
+        {L"C:", false},
+        {L"Suite", false},
+        {L"\\Suite", false},
+        {L"C:Suite", false},
+        {L"C:\\Suite\\..\\Windows", false},
+        {L"1:\\Suite", false},
+        {L"C:\\\\Suite", false},
+        {L"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(install::isFullFolder(c.path), c.full) << "\"" << c.path << "\"";
 }

@@ -45,8 +45,8 @@ TEST(InstallPlan, CopiesTheDistributionButNotTheInstallersOwnFiles) {
         EXPECT_EQ(copy.to, L"E:\\My Music\\Aurelon\\" + copy.from.substr(8)) << "copied from " << copy.from;
         copied.push_back(copy.from);
     }
-    const std::vector<std::wstring> expected{L"D:\\dist\\aurelon30.exe", L"D:\\dist\\setup.inf",
-                                             L"D:\\dist\\mynull.ax", L"D:\\dist\\pal.bin"};
+    const std::vector<std::wstring> expected{L"D:\\dist\\aurelon30.exe", L"D:\\dist\\setup.inf", L"D:\\dist\\mynull.ax",
+                                             L"D:\\dist\\pal.bin"};
     EXPECT_EQ(copied, expected);
     EXPECT_EQ(plan.progressStep, 100 / 9) << "6 files and 2 folders";
 

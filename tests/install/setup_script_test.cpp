@@ -18,20 +18,18 @@ std::wstring errorOf(const std::variant<SetupScript, ScriptError>& read) {
     return error ? std::wstring(install::messageFor(*error)) : L"(read)";
 }
 
-constexpr wchar_t kHead[] =
-    L"aurelon30.exe\r\nC:\\Program Files\\Aurelon\r\nAurelon Ear Trainer\r\nAurelon\r\n";
+constexpr wchar_t kHead[] = L"aurelon30.exe\r\nC:\\Program Files\\Aurelon\r\nAurelon Ear Trainer\r\nAurelon\r\n";
 
 TEST(SetupScript, ReadsEveryLineOfTheSuitesScript) {
-    const auto read = install::readSetupScript(
-        L"aurelon30.exe          ; main program\r\n"
-        L"C:\\Program Files\\Aurelon ; default folder\r\n"
-        L"Aurelon Ear Trainer\r\n"
-        L"Aurelon\r\n"
-        L"3\r\n"
-        L"Aurelon Ear Trainer,aurelon30.exe\r\n"
-        L"Metronome, Metronome\\metronome.exe\r\n"
-        L"Help, page, startdeck.html\r\n"
-        L"lines after the last shortcut are not read: no comma, C:\\..\\..\r\n");
+    const auto read = install::readSetupScript(L"aurelon30.exe          ; main program\r\n"
+                                               L"C:\\Program Files\\Aurelon ; default folder\r\n"
+                                               L"Aurelon Ear Trainer\r\n"
+                                               L"Aurelon\r\n"
+                                               L"3\r\n"
+                                               L"Aurelon Ear Trainer,aurelon30.exe\r\n"
+                                               L"Metronome, Metronome\\metronome.exe\r\n"
+                                               L"Help, page, startdeck.html\r\n"
+                                               L"lines after the last shortcut are not read: no comma, C:\\..\\..\r\n");
     const auto* script = scriptOf(read);
     ASSERT_NE(script, nullptr) << errorOf(read);
     EXPECT_EQ(script->mainProgram, L"aurelon30.exe");
@@ -95,11 +93,14 @@ TEST(SetupScript, BadScriptsGetTheirMessage) {
         {"shortcut line without a comma", head + L"1\r\nTrainer aurelon30.exe\r\n", corrupted},
         {"comma only in the comment", head + L"1\r\nTrainer ; ,aurelon30.exe\r\n", corrupted},
         {"fewer shortcut lines than counted", head + L"2\r\nTrainer,aurelon30.exe\r\n", corrupted},
-        {"more than 15 shortcut lines", head + L"16\r\n" + [] {
-             std::wstring lines;
-             for (int i = 0; i < 16; ++i) lines += L"T" + std::to_wstring(i) + L",a.exe\r\n";
-             return lines;
-         }(), corrupted},
+        {"more than 15 shortcut lines",
+         head + L"16\r\n" +
+             [] {
+                 std::wstring lines;
+                 for (int i = 0; i < 16; ++i) lines += L"T" + std::to_wstring(i) + L",a.exe\r\n";
+                 return lines;
+             }(),
+         corrupted},
         {"count not a number", head + L"two\r\n", corrupted},
         {"count negative", head + L"-1\r\n", corrupted},
         {"count missing", head + L"\r\n", corrupted},
@@ -127,8 +128,8 @@ TEST(SetupScript, BadScriptsGetTheirMessage) {
 
 TEST(SetupScript, LongCommentsAndUnreadLinesDoNotMatter) {
     const std::wstring longComment = L" ; " + std::wstring(400, L'x');
-    const auto read = install::readSetupScript(std::wstring(kHead) + L"1" + longComment + L"\r\nT,a.exe" +
-                                               longComment + L"\r\n" + std::wstring(400, L'y') + L"\r\n");
+    const auto read = install::readSetupScript(std::wstring(kHead) + L"1" + longComment + L"\r\nT,a.exe" + longComment +
+                                               L"\r\n" + std::wstring(400, L'y') + L"\r\n");
     const auto* script = scriptOf(read);
     ASSERT_NE(script, nullptr) << errorOf(read);
     ASSERT_EQ(script->shortcuts.size(), 1u);

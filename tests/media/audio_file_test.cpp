@@ -11,7 +11,8 @@ TEST(AudioFile, ChoosesTheDecoderByTheFirstBytes) {
     const auto wav = media::test::wavImage(1, 1, 8000, 16, data);
     EXPECT_EQ(media::chooseDecoder(wav), media::Decoder::Wav);
     EXPECT_EQ(media::chooseDecoder(std::vector<std::uint8_t>{'I', 'D', '3', 3, 0, 0, 0, 0, 0, 0}), media::Decoder::Mp3);
-    EXPECT_EQ(media::chooseDecoder(std::vector<std::uint8_t>{0, 0, 1, 0xBA}), media::Decoder::System);  // MPEG program stream
+    EXPECT_EQ(media::chooseDecoder(std::vector<std::uint8_t>{0, 0, 1, 0xBA}),
+              media::Decoder::System);  // MPEG program stream
     EXPECT_EQ(media::chooseDecoder(std::vector<std::uint8_t>{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'A', 'V', 'I', ' '}),
               media::Decoder::System);
 }
@@ -26,7 +27,8 @@ TEST(AudioFile, LeavesWhatItCannotDecodeToTheSystem) {
     auto wma = media::decodeAudioFile(std::vector<std::uint8_t>{0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11});
     EXPECT_TRUE(wma.foreignCoding);
     // A damaged WAV is ours to refuse: the system would not do better.
-    auto damaged = media::decodeAudioFile(std::vector<std::uint8_t>{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'});
+    auto damaged =
+        media::decodeAudioFile(std::vector<std::uint8_t>{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'});
     EXPECT_FALSE(damaged.ok);
     EXPECT_FALSE(damaged.foreignCoding);
 }

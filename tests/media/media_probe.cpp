@@ -11,8 +11,8 @@
 //     event complete        (or "event timeout" after a minute)
 #include "media/win/media_graph.h"
 
-#include <objbase.h>
 #include <windows.h>
+#include <objbase.h>
 
 #include <cstdio>
 #include <cwchar>

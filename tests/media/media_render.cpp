@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
         std::vector<std::int16_t> block(4096u * audio->channels);
         while (!playback.finished()) {
             const std::size_t frames = playback.render(block);
-            rendered.insert(rendered.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(frames * audio->channels));
+            rendered.insert(rendered.end(), block.begin(),
+                            block.begin() + static_cast<std::ptrdiff_t>(frames * audio->channels));
         }
     }
     if (!common::writeFileAtomically(argv[3], wavFile(*audio, rendered))) {

@@ -39,7 +39,8 @@ TEST(Mp3Decoder, ATruncatedFilePlaysTheFramesThatAreThere) {
 
 TEST(Mp3Decoder, DamagedFramesInTheMiddleAreSkippedNotFatal) {
     auto bytes = fixture();
-    for (std::size_t i = bytes.size() / 3; i < bytes.size() / 3 + 700; ++i) bytes[i] = static_cast<std::uint8_t>(i * 37);
+    for (std::size_t i = bytes.size() / 3; i < bytes.size() / 3 + 700; ++i)
+        bytes[i] = static_cast<std::uint8_t>(i * 37);
     const auto result = media::decodeMp3(bytes);
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_GT(result.audio.seconds(), 1.5);

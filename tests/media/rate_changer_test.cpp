@@ -15,7 +15,8 @@ std::vector<float> runThrough(media::RateChanger& changer, const std::vector<flo
     std::vector<float> out, buffer(777 * static_cast<std::size_t>(changer.channels()));
     auto drain = [&] {
         while (std::size_t got = changer.receive(buffer))
-            out.insert(out.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(got * changer.channels()));
+            out.insert(out.end(), buffer.begin(),
+                       buffer.begin() + static_cast<std::ptrdiff_t>(got * changer.channels()));
     };
     for (std::size_t at = 0; at < input.size(); at += block) {
         const std::size_t n = std::min(block, input.size() - at);

@@ -15,7 +15,8 @@ namespace media::test {
 inline std::vector<float> sine(double frequency, double sampleRate, std::size_t frames, double amplitude = 16000.0) {
     std::vector<float> out(frames);
     for (std::size_t i = 0; i < frames; ++i)
-        out[i] = static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * frequency * static_cast<double>(i) / sampleRate));
+        out[i] = static_cast<float>(amplitude *
+                                    std::sin(2 * std::numbers::pi * frequency * static_cast<double>(i) / sampleRate));
     return out;
 }
 
@@ -54,9 +55,16 @@ inline std::vector<std::uint8_t> wavImage(std::uint16_t tag, std::uint16_t chann
                                           std::uint16_t bits, std::span<const std::uint8_t> data,
                                           std::span<const std::uint8_t> extraChunk = {}) {
     std::vector<std::uint8_t> out;
-    auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i))); };
-    auto put16 = [&](std::uint16_t v) { out.push_back(static_cast<std::uint8_t>(v)); out.push_back(static_cast<std::uint8_t>(v >> 8)); };
-    auto tag4 = [&](const char* t) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i])); };
+    auto put32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto put16 = [&](std::uint16_t v) {
+        out.push_back(static_cast<std::uint8_t>(v));
+        out.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
+    auto tag4 = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i]));
+    };
     tag4("RIFF");
     put32(0);
     tag4("WAVE");

@@ -70,7 +70,7 @@ TEST(Engine, IrregularTwoPlusThreeAccentsOnlyTheBar) {
     m.engine.setSignature(4);
     EXPECT_EQ(m.engine.irregularLabel(), "5 = 2+3");
     m.clearLog();
-    m.run(5 * 500 * 2 - 10);  // two bars of five beats
+    m.run(5 * 500 * 2 - 10);                                                           // two bars of five beats
     EXPECT_EQ(noteOns(m), (std::vector<unsigned>{kDown, kGroup, kUp, kDown, kUp, kUp,  //
                                                  kDown, kGroup, kUp, kDown, kUp, kUp}));
     EXPECT_EQ(m.engine.barCount(), 2u);
@@ -131,8 +131,8 @@ TEST(Engine, SpeakerSoundsWithoutAMidiDevice) {
     m.clearLog();
     m.run(5 * 500 - 10);
     // The clock's own beeps, and on the bar's first beat the accent at the group key's pitch (G#).
-    EXPECT_EQ(m.entries("beep"), (std::vector<std::string>{"beep 1050", "beep 830", "beep 880", "beep 1050",
-                                                           "beep 880", "beep 880"}));
+    EXPECT_EQ(m.entries("beep"),
+              (std::vector<std::string>{"beep 1050", "beep 830", "beep 880", "beep 1050", "beep 880", "beep 880"}));
 }
 
 TEST(Engine, StopSilencesEvenAChainedClock) {
@@ -164,7 +164,7 @@ TEST(Engine, DialDragFollowsAtOnceAndReleaseGoesBackToPeriodic) {
     m.run(130);
     m.engine.pressDial(240);  // 240 a minute: two ticks of 125 ms a beat
     EXPECT_EQ(m.record.subTicksPerBeat.load(), 2);
-    m.engine.dragDial(60);    // 60 a minute: six ticks of 166 ms; the chained clock takes it next tick
+    m.engine.dragDial(60);  // 60 a minute: six ticks of 166 ms; the chained clock takes it next tick
     EXPECT_EQ(m.record.tempo.load(), 60);
     m.clearLog();
     m.run(2000);
@@ -291,10 +291,10 @@ TEST(Engine, SongWithAnIrregularPartLoops) {
     // A: one bar of 3 at 120 (500 ms a beat); B: two bars of 2+3 eighths at 150 on the dial, so
     // 300 clicks a minute (200 ms); then A again.
     m.run(1500 + 10 * 200 + 1500 + 100);
-    EXPECT_EQ(noteOns(m), (std::vector<unsigned>{kDown, kUp, kUp,                            // A
-                                                 kDown, kGroup, kUp, kDown, kUp, kUp,        // B, bar 1
-                                                 kDown, kGroup, kUp, kDown, kUp, kUp,        // B, bar 2
-                                                 kDown, kUp, kUp}));                          // A again
+    EXPECT_EQ(noteOns(m), (std::vector<unsigned>{kDown, kUp, kUp,                      // A
+                                                 kDown, kGroup, kUp, kDown, kUp, kUp,  // B, bar 1
+                                                 kDown, kGroup, kUp, kDown, kUp, kUp,  // B, bar 2
+                                                 kDown, kUp, kUp}));                   // A again
     EXPECT_TRUE(m.engine.songPlaying());
     EXPECT_EQ(m.engine.partIndex(), 0);
     EXPECT_EQ(m.engine.barsPlayed(), 1u);

@@ -26,7 +26,9 @@ Bytes patched(Bytes b, std::size_t offset, std::vector<std::uint8_t> with) {
     return b;
 }
 
-Bytes le32(std::uint32_t v) { return {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(v >> 24)}; }
+Bytes le32(std::uint32_t v) {
+    return {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(v >> 24)};
+}
 Bytes le16(std::uint16_t v) { return {std::uint8_t(v), std::uint8_t(v >> 8)}; }
 
 // cm.dat with the two meters a fresh installation has, written out by hand.
@@ -104,7 +106,8 @@ TEST(MeterFile, DamagedFilesKeepWhatIsUsable) {
         SCOPED_TRACE(c.what);
         const auto read = decodeMeterFile(c.bytes);
         EXPECT_EQ(read.meters, c.meters);
-        EXPECT_EQ(read.damaged, std::string(c.what) != "empty name" && std::string(c.what) != "name without terminator");
+        EXPECT_EQ(read.damaged,
+                  std::string(c.what) != "empty name" && std::string(c.what) != "name without terminator");
     }
 }
 
@@ -151,8 +154,7 @@ TEST(SongFile, RoundTripsTheNewSongAndAFullSong) {
     for (std::size_t i = 0; i < kMaxParts; ++i)
         full.parts.push_back({std::string(29, char('a' + i % 26)), static_cast<std::uint16_t>(65535 - i), i % 2 == 1,
                               static_cast<std::uint16_t>(i % 2 ? 0 : 1 + i), static_cast<std::uint16_t>(i % 2 ? 40 : 0),
-                              static_cast<std::uint16_t>(i % 2 ? 360 : 0), static_cast<std::uint16_t>(2 + i % 90),
-                              32});
+                              static_cast<std::uint16_t>(i % 2 ? 360 : 0), static_cast<std::uint16_t>(2 + i % 90), 32});
     for (const Song& song : {newSong(), full}) {
         const Bytes bytes = encodeSongFile(song);
         ASSERT_EQ(bytes.size(), kSongFileSize);
@@ -209,7 +211,8 @@ TEST(SongFile, DamagedFilesAreRefusedOrClamped) {
         std::function<void(SongPart&)> expect;
     };
     Bytes unterminated = good;
-    std::fill(unterminated.begin() + static_cast<std::ptrdiff_t>(part1), unterminated.begin() + static_cast<std::ptrdiff_t>(part1 + 30), std::uint8_t{'p'});
+    std::fill(unterminated.begin() + static_cast<std::ptrdiff_t>(part1),
+              unterminated.begin() + static_cast<std::ptrdiff_t>(part1 + 30), std::uint8_t{'p'});
     const Clamped clamped[] = {
         {"0 bars", patched(good, part1 + 30, le16(0)), [](SongPart& p) { p.bars = 1; }},
         {"from-tempo 0", patched(good, part1 + 36, le16(0)), [](SongPart& p) { p.fromTempo = 1; }},
@@ -241,9 +244,12 @@ TEST(SongFile, DamagedFilesAreRefusedOrClamped) {
 
 TEST(SongFile, ExtensionIsAddedUnlessTheNameEndsInIt) {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"mysong", L"mysong.sto"},          {L"mysong.sto", L"mysong.sto"},
-        {L"MYSONG.STO", L"MYSONG.STO"},      {L"My.Sto", L"My.Sto"},
-        {L"a.sto.bak", L"a.sto.bak.sto"},    {L"C:\\songs\\x.stone", L"C:\\songs\\x.stone.sto"},
+        {L"mysong", L"mysong.sto"},
+        {L"mysong.sto", L"mysong.sto"},
+        {L"MYSONG.STO", L"MYSONG.STO"},
+        {L"My.Sto", L"My.Sto"},
+        {L"a.sto.bak", L"a.sto.bak.sto"},
+        {L"C:\\songs\\x.stone", L"C:\\songs\\x.stone.sto"},
         {L".sto", L".sto"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(withSongExtension(in), out);
@@ -296,7 +302,9 @@ TEST(SettingsFile, EveryFieldIsCheckedOnItsOwn) {
         {"sound mode 3", 52, le16(3), [](auto& r) { return r.soundMode.load() == 0; }},
         {"counting voice 7", 22, le16(7), [](auto& r) { return r.countingVoice == 1; }},
         {"quiet 2", 54, le16(2), [](auto& r) { return r.quiet == 1; }},
-        {"wave name with a folder", 68, {'.', '.', '\\', 'x', '.', 'w', 'a', 'v', 0},
+        {"wave name with a folder",
+         68,
+         {'.', '.', '\\', 'x', '.', 'w', 'a', 'v', 0},
          [](auto& r) { return std::string(r.waveNameDown) == kDefaultWaveDown; }},
         {"wave name without terminator", 98, Bytes(30, 'w'),
          [](auto& r) { return std::string(r.waveNameUp) == std::string(29, 'w'); }},

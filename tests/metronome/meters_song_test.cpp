@@ -24,7 +24,7 @@ TEST(MeterList, DeletingTheOnlyMeterOfATotalDoesNothing) {
     ASSERT_TRUE(list.add(meterOf({4, 3})));
     EXPECT_FALSE(list.remove(2));  // the only 7
     EXPECT_EQ(list.size(), 3u);
-    EXPECT_TRUE(list.remove(0));   // one of two 5s
+    EXPECT_TRUE(list.remove(0));  // one of two 5s
     EXPECT_EQ(list.meters(), (std::vector<IrregularMeter>{meterOf({3, 2}), meterOf({4, 3})}));
     EXPECT_FALSE(list.remove(0));
     EXPECT_FALSE(list.remove(9));
@@ -69,11 +69,16 @@ TEST(SongParts, FieldsAreReadLikeTheDialogReadsThem) {
     const Case cases[] = {
         {"fixed", {"Verse", "16", false, "96", "", "", "3", "4"}, {"Verse", 16, false, 96, 0, 0, 3, 4}},
         {"changing", {"Ramp", "2", true, "", "60", "120", "4", "4"}, {"Ramp", 2, true, 0, 60, 120, 4, 4}},
-        {"irregular total and eighths", {"Odd", "8", false, "100", "", "", "7", "8"}, {"Odd", 8, false, 100, 0, 0, 7, 8}},
-        {"only four characters of bars", {"B", "123456", false, "90", "", "", "4", "16"}, {"B", 1234, false, 90, 0, 0, 4, 16}},
+        {"irregular total and eighths",
+         {"Odd", "8", false, "100", "", "", "7", "8"},
+         {"Odd", 8, false, 100, 0, 0, 7, 8}},
+        {"only four characters of bars",
+         {"B", "123456", false, "90", "", "", "4", "16"},
+         {"B", 1234, false, 90, 0, 0, 4, 16}},
         {"no bars, no tempo", {"Z", "", false, "", "", "", "4", "4"}, {"Z", 1, false, 1, 0, 0, 4, 4}},
         {"tempo 0 and 999", {"T", "0", true, "", "0", "999", "2", "32"}, {"T", 1, true, 0, 1, 360, 2, 32}},
-        {"long name", {std::string(40, 'n'), "4", false, "120", "", "", "4", "4"},
+        {"long name",
+         {std::string(40, 'n'), "4", false, "120", "", "", "4", "4"},
          {std::string(29, 'n'), 4, false, 120, 0, 0, 4, 4}},
     };
     for (const auto& c : cases) EXPECT_EQ(partFromFields(c.fields), c.part) << c.what;

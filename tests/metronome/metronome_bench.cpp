@@ -114,8 +114,8 @@ int main(int argc, char** argv) {
     metronome::Engine engine(g_record, timers, ports, ports);
     g_session.engine = &engine;
     timeBeginPeriod(1);
-    engine.startUp(metronome::MeterList(metronome::defaultMeters()), std::nullopt,
-                   beatclock::win::windowField(window), &g_noMidi);
+    engine.startUp(metronome::MeterList(metronome::defaultMeters()), std::nullopt, beatclock::win::windowField(window),
+                   &g_noMidi);
     engine.stop();
 
     struct Run {
@@ -147,14 +147,12 @@ int main(int argc, char** argv) {
             pump(300);
             const bench::BeatFigures c = bench::beatFigures(g_session.clockBeats, idealMs);
             const bench::BeatFigures r = bench::beatFigures(g_session.referenceBeats, idealMs);
-            std::puts(bench::markdownRow({std::to_string(run.bpm), chain ? "chain" : "periodic",
-                                          std::to_string(period) + " ms", std::to_string(c.beats),
-                                          bench::ms(c.meanAbsError), bench::ms(c.p99AbsError),
-                                          bench::ms(c.maxAbsError), bench::ms(c.driftPer60s),
-                                          bench::ms(r.meanAbsError), bench::ms(r.p99AbsError),
-                                          bench::ms(r.maxAbsError), bench::ms(r.driftPer60s),
-                                          bench::ratio(c.meanAbsError, r.meanAbsError),
-                                          bench::ratio(c.maxAbsError, r.maxAbsError)})
+            std::puts(bench::markdownRow(
+                          {std::to_string(run.bpm), chain ? "chain" : "periodic", std::to_string(period) + " ms",
+                           std::to_string(c.beats), bench::ms(c.meanAbsError), bench::ms(c.p99AbsError),
+                           bench::ms(c.maxAbsError), bench::ms(c.driftPer60s), bench::ms(r.meanAbsError),
+                           bench::ms(r.p99AbsError), bench::ms(r.maxAbsError), bench::ms(r.driftPer60s),
+                           bench::ratio(c.meanAbsError, r.meanAbsError), bench::ratio(c.maxAbsError, r.maxAbsError)})
                           .c_str());
             std::fflush(stdout);
         }

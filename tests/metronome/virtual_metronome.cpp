@@ -47,10 +47,8 @@ void VirtualMetronome::run(std::uint32_t ms) {
         if (!id || due > end) break;
         now_ = due;
         Timer& timer = timers_[*id];
-        if (timer.period)
-            timer.due += timer.period;
-        else
-            timers_.erase(*id);
+        if (timer.period) timer.due += timer.period;
+        else timers_.erase(*id);
         beatclock::runMetronomeTick(record, *this, *id, schedule_);
         deliverMessages();
     }

@@ -62,18 +62,18 @@ TEST(PitchLadder, MovesAndEndsAsTheAnswersGo) {
         const char* levels;
     };
     const Case cases[] = {
-        {"RRR", -1, "333"},                          // Average to Good
-        {"RRRRRRRRR", -1, "333222111"},              // nine right reach Excellent
-        {"RRRRRRRRRRRR", 0, "333222111000"},         // three more: congratulations
-        {"W", -1, "3"},                              // to Not Too Bad
-        {"WRRR", 4, "3444"},                         // ends there
-        {"WWRRR", 5, "34555"},                       // Not Too Good ends where it is
-        {"WWWRRR", 5, "345666"},                     // Quite Bad climbs to Not Too Good and ends
-        {"WWWW", 6, "3456"},                         // a wrong answer at Quite Bad ends there
-        {"RRRRRRRRRW", 1, "3332221110"},             // wrong at Excellent ends at Very Good
-        {"RRRW", 3, "3332"},                         // wrong at Good ends at Average
-        {"RRW", -1, "333"},                          // a streak broken at Average moves down...
-        {"RRWRRR", 4, "333444"},                     // ...and starts again from nothing
+        {"RRR", -1, "333"},                   // Average to Good
+        {"RRRRRRRRR", -1, "333222111"},       // nine right reach Excellent
+        {"RRRRRRRRRRRR", 0, "333222111000"},  // three more: congratulations
+        {"W", -1, "3"},                       // to Not Too Bad
+        {"WRRR", 4, "3444"},                  // ends there
+        {"WWRRR", 5, "34555"},                // Not Too Good ends where it is
+        {"WWWRRR", 5, "345666"},              // Quite Bad climbs to Not Too Good and ends
+        {"WWWW", 6, "3456"},                  // a wrong answer at Quite Bad ends there
+        {"RRRRRRRRRW", 1, "3332221110"},      // wrong at Excellent ends at Very Good
+        {"RRRW", 3, "3332"},                  // wrong at Good ends at Average
+        {"RRW", -1, "333"},                   // a streak broken at Average moves down...
+        {"RRWRRR", 4, "333444"},              // ...and starts again from nothing
     };
     for (const auto& c : cases) {
         PitchTest test;
@@ -103,7 +103,8 @@ TEST(PitchLadder, FillsTheCellsOfEachLevelAndKeepsThemAfterTheEnd) {
     // The next test starts afresh.
     ScriptedRandom random;
     ended.newTrial(random);
-    for (int cell = 0; cell < pitchprobe::kCellCount; ++cell) EXPECT_EQ(ended.mark(cell), pitchprobe::Mark::Empty) << cell;
+    for (int cell = 0; cell < pitchprobe::kCellCount; ++cell)
+        EXPECT_EQ(ended.mark(cell), pitchprobe::Mark::Empty) << cell;
     EXPECT_EQ(ended.level(), 3);
     EXPECT_EQ(ended.cell(), 9);
 }
@@ -131,11 +132,11 @@ TEST(PitchTrials, RatesFollowThePickTheDirectionAndTheLevelStep) {
     // Pick a = value + 1, spread from the previous pick; rate1 = 1 + (a - 15) / 100; at Average
     // (0.03) the step grows by |x|/100 above rate 1 and shrinks by it below.
     const Case cases[] = {
-        {24, 1, 0, 1.10, 1.10 + 0.03 + 0.001},   // a = 25
+        {24, 1, 0, 1.10, 1.10 + 0.03 + 0.001},  // a = 25
         {24, 0, 0, 1.10, 1.10 - 0.031},
-        {4, 1, 0, 0.90, 0.90 + 0.03 - 0.001},    // a = 5, far enough from the start's 0
-        {9, 0, 0, 0.95, 0.95 - 0.0295},          // a = 10
-        {1, 1, 0, 0.92, 0.92 + 0.03 - 0.0008},   // a = 2, too close to 0: moved up by 5
+        {4, 1, 0, 0.90, 0.90 + 0.03 - 0.001},   // a = 5, far enough from the start's 0
+        {9, 0, 0, 0.95, 0.95 - 0.0295},         // a = 10
+        {1, 1, 0, 0.92, 0.92 + 0.03 - 0.0008},  // a = 2, too close to 0: moved up by 5
     };
     for (const auto& c : cases) {
         PitchTest test;
@@ -158,7 +159,8 @@ TEST(PitchTrials, ThePickMovesAwayFromThePreviousOne) {
         {30, 20, 30}, {20, 20, 30},  // far enough apart is kept; the same pick moves
         {25, 30, 25}, {5, 0, 5},
     };
-    for (const auto& c : cases) EXPECT_EQ(pitchprobe::spreadPick(c.pick, c.previous), c.expected) << c.pick << " after " << c.previous;
+    for (const auto& c : cases)
+        EXPECT_EQ(pitchprobe::spreadPick(c.pick, c.previous), c.expected) << c.pick << " after " << c.previous;
 }
 
 TEST(PitchTrials, EveryLevelsStepIsHeardTheRightWayRound) {
@@ -180,12 +182,11 @@ TEST(PitchResult, TextsNameTheLevelAndEncourageFromNotTooBadDown) {
     EXPECT_EQ(pitchprobe::resultText(0),
               "          CONGRATULATIONS!\n\nAccording to this test your level is:\n\n                EXCELLENT\n\n");
     EXPECT_EQ(pitchprobe::resultText(3), "According to this test your level is:\n\n                AVERAGE\n\n");
-    EXPECT_EQ(pitchprobe::resultText(4),
-              "According to this test your level is:\n\n                NOT TOO BAD\n\n"
-              "This result shouldn't be interpreted as lack of talent.\n"
-              "You need to improve your ability to notice\n"
-              "fine differences of sounds' pitch.\n"
-              "Keep practicing.\n");
+    EXPECT_EQ(pitchprobe::resultText(4), "According to this test your level is:\n\n                NOT TOO BAD\n\n"
+                                         "This result shouldn't be interpreted as lack of talent.\n"
+                                         "You need to improve your ability to notice\n"
+                                         "fine differences of sounds' pitch.\n"
+                                         "Keep practicing.\n");
     EXPECT_NE(pitchprobe::resultText(6).find("QUITE BAD\n\nThis result"), std::string::npos);
 }
 

@@ -46,7 +46,7 @@ TEST(LaunchTable, EachButtonStartsItsProgramFromThePanelsFolder) {
 }
 
 TEST(LaunchTable, CaptionsInOrderWithOnlyKeyshifterHidden) {
-    const wchar_t* captions[] = {L"Aurelon", L"Cantorix", L"Voxstrip", L"Metronome",
+    const wchar_t* captions[] = {L"Aurelon",   L"Cantorix",   L"Voxstrip",   L"Metronome",
                                  L"Tempotrue", L"Chordscope", L"Keyshifter", L"Clockreel"};
     const auto buttons = startdeck::programButtons();
     ASSERT_EQ(buttons.size(), 8u);
@@ -80,7 +80,8 @@ TEST(PanelLayout, ButtonOneCentredThenRowsOfTwoWithinTheClient) {
             if (n != 7) shown.push_back(b[static_cast<std::size_t>(n - 1)]);
         for (std::size_t i = 0; i < shown.size(); ++i) {
             EXPECT_TRUE(inside(shown[i], layout.client)) << i;
-            for (std::size_t j = i + 1; j < shown.size(); ++j) EXPECT_FALSE(overlaps(shown[i], shown[j])) << i << "," << j;
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(overlaps(shown[i], shown[j])) << i << "," << j;
         }
         const int columnsCentre = (b[1].x + b[2].right()) / 2;
         EXPECT_NEAR(b[0].x + b[0].width / 2, columnsCentre, 1);

@@ -109,8 +109,8 @@ HWND startReference() {
         wc.hInstance = GetModuleHandleW(nullptr);
         wc.lpszClassName = L"TempotrueBenchReference";
         RegisterClassW(&wc);
-        HWND window = CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance,
-                                      nullptr);
+        HWND window =
+            CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
         made.store(window);
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
@@ -125,7 +125,8 @@ int litLamp(HWND window) {
     int lit = -1;
     for (unsigned lamp = 0; lamp < tempotrue::kLampCount && lit < 0; ++lamp) {
         const COLORREF c = GetPixel(dc, tempotrue::lampCentreX(lamp), tempotrue::kLampCentreY);
-        if (c != CLR_INVALID && std::max({GetRValue(c), GetGValue(c), GetBValue(c)}) >= 200) lit = static_cast<int>(lamp);
+        if (c != CLR_INVALID && std::max({GetRValue(c), GetGValue(c), GetBValue(c)}) >= 200)
+            lit = static_cast<int>(lamp);
     }
     ReleaseDC(window, dc);
     return lit;
@@ -135,9 +136,9 @@ int litLamp(HWND window) {
 constexpr double kMaxUncertaintyMs = 1.0;
 
 struct Trial {
-    double actual;     // interval between the two posts, by the performance counter
-    int programLamp;   // the lamp the program lit
-    int referenceLamp; // the lamp the reference's timing gives
+    double actual;      // interval between the two posts, by the performance counter
+    int programLamp;    // the lamp the program lit
+    int referenceLamp;  // the lamp the reference's timing gives
     double referenceMeasured;
     int postTimeLamp;  // the lamp the messages' own times give
 };
@@ -214,7 +215,8 @@ int bench(HWND window, int passes) {
         uncertainties.push_back(uncertainty);
         if (uncertainty <= kMaxUncertaintyMs) {
             trials.push_back({actual, lamp, static_cast<int>(tempotrue::placeHit(measured, tempo, false).lamp),
-                              double(measured), static_cast<int>(tempotrue::placeHit(postInterval, tempo, false).lamp)});
+                              double(measured),
+                              static_cast<int>(tempotrue::placeHit(postInterval, tempo, false).lamp)});
         } else {
             ++leftOut;
         }
@@ -262,7 +264,8 @@ int bench(HWND window, int passes) {
     }
     std::sort(uncertainties.begin(), uncertainties.end());
     std::printf("uncertainty %.3f %.3f\n", uncertainties[uncertainties.size() / 2], uncertainties.back());
-    std::printf("tempo %u\nperiod %u\nedge %u\ntrials %zu\nleft_out %zu\n", tempo, period, edge, trials.size(), leftOut);
+    std::printf("tempo %u\nperiod %u\nedge %u\ntrials %zu\nleft_out %zu\n", tempo, period, edge, trials.size(),
+                leftOut);
     std::printf("program_zone %.3f %.3f %d\n", program.shortestOn, program.longestEarly, program.wrong);
     std::printf("reference_zone %.3f %.3f %d\n", referenceFigures.shortestOn, referenceFigures.longestEarly,
                 referenceFigures.wrong);
@@ -288,8 +291,7 @@ int wmain(int argc, wchar_t** argv) {
         for (int i = 2; i < argc; ++i) intervals.push_back(std::wcstod(argv[i], nullptr));
         return postHits(window, intervals);
     }
-    if (command == L"drag" && argc == 5)
-        return drag(window, _wtoi(argv[2]), _wtoi(argv[3]), _wtoi(argv[4]));
+    if (command == L"drag" && argc == 5) return drag(window, _wtoi(argv[2]), _wtoi(argv[3]), _wtoi(argv[4]));
     if (command == L"bench" && argc == 3) return bench(window, std::max(1, _wtoi(argv[2])));
     return 2;
 }

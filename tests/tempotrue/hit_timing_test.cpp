@@ -35,7 +35,8 @@ const PlacementCase kCases[] = {
     {"three periods: a fresh start", 2300, 80, false, 200, 8, true, true},
     {"the first hit, however late", 5, 80, true, 200, 8, true, true},
     {"the first hit after a long wait", 4000000000u, 80, true, 200, 8, true, true},
-    {"the longest interval the clock can give", std::numeric_limits<std::uint32_t>::max(), 80, false, 200, 8, true, true},
+    {"the longest interval the clock can give", std::numeric_limits<std::uint32_t>::max(), 80, false, 200, 8, true,
+     true},
     {"slowest tempo, on time", 2000, 30, false, 200, 8, true, false},
     {"fastest tempo (260 ms), on time", 260, 230, false, 200, 8, true, false},
     {"fastest tempo, one millisecond in", 1, 230, false, 32, 0, false, false},
@@ -81,8 +82,8 @@ TEST(HitPlacement, LampEdgesAndPositionsOutsideTheStrip) {
     const struct {
         int marker;
         unsigned lamp;
-    } cases[] = {{32, 0}, {42, 0}, {43, 1}, {189, 7}, {190, 8}, {210, 8}, {211, 9}, {368, 16},
-                 {-1000, 0}, {0, 0}, {21, 0}, {369, 16}, {100000, 16}};
+    } cases[] = {{32, 0},   {42, 0},    {43, 1}, {189, 7}, {190, 8},  {210, 8},    {211, 9},
+                 {368, 16}, {-1000, 0}, {0, 0},  {21, 0},  {369, 16}, {100000, 16}};
     for (const auto& c : cases) EXPECT_EQ(lampForMarker(c.marker), c.lamp) << "marker " << c.marker;
 }
 

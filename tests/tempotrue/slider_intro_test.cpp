@@ -35,7 +35,8 @@ TEST(TempoSlider, APressBesideTheThumbStepsOnePixelATickUntilItIsCovered) {
     EXPECT_TRUE(slider.release());
 
     ASSERT_EQ(slider.press(93, 150), TempoSlider::Press::Step);
-    while (slider.step()) {}
+    while (slider.step()) {
+    }
     EXPECT_EQ(slider.tempo(), 31u);
     EXPECT_FALSE(slider.step()) << "done";
 }

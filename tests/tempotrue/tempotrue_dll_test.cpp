@@ -39,7 +39,8 @@ TEST(TempotrueDll, OneClickPerCallThroughTheRecordsHandle) {
     metronom(0, 0, user, 0, 0);
     EXPECT_EQ(record.clicks.load(), 1u) << "the direct call clicks at once";
 
-    const UINT timer = timeSetEvent(10, 0, metronom, user, TIME_PERIODIC | TIME_CALLBACK_FUNCTION | TIME_KILL_SYNCHRONOUS);
+    const UINT timer =
+        timeSetEvent(10, 0, metronom, user, TIME_PERIODIC | TIME_CALLBACK_FUNCTION | TIME_KILL_SYNCHRONOUS);
     ASSERT_NE(timer, 0u);
     EXPECT_TRUE(waitForClicks(record, 6, 5000)) << "the periodic timer clicks: " << record.clicks.load();
     timeKillEvent(timer);

@@ -15,7 +15,8 @@ using Strings = std::vector<std::string>;
 TEST(FretboardLayout, FretWiresAndTheTwelfthFretInsideTheBoard) {
     const auto v = makeFretboardView();
     const std::array<int, 12> wires{208, 251, 292, 331, 368, 403, 436, 467, 496, 523, 548, 566};
-    for (int k = 1; k <= 12; ++k) EXPECT_EQ(v.fretWireX[static_cast<std::size_t>(k)], wires[static_cast<std::size_t>(k - 1)]);
+    for (int k = 1; k <= 12; ++k)
+        EXPECT_EQ(v.fretWireX[static_cast<std::size_t>(k)], wires[static_cast<std::size_t>(k - 1)]);
     const Rect board = v.board();
     for (const auto& string : v.cells)
         for (const auto& cell : string) {
@@ -24,7 +25,7 @@ TEST(FretboardLayout, FretWiresAndTheTwelfthFretInsideTheBoard) {
             EXPECT_GE(cell.top, board.top);
             EXPECT_LT(cell.bottom, board.bottom);
         }
-    EXPECT_EQ(v.cells[5][0].bottom, 271);  // the last string's band ends with the board
+    EXPECT_EQ(v.cells[5][0].bottom, 271);          // the last string's band ends with the board
     EXPECT_EQ(v.cells[0][0].noteIndex + 36, 64);   // E4
     EXPECT_EQ(v.cells[5][0].noteIndex + 36, 40);   // E2
     EXPECT_EQ(v.cells[0][12].noteIndex + 36, 76);  // E5
@@ -32,15 +33,30 @@ TEST(FretboardLayout, FretWiresAndTheTwelfthFretInsideTheBoard) {
 
 TEST(FretboardHitTest, StringsOpenStringAndFretSpaces) {
     const auto v = makeFretboardView();
-    struct Case { int x, y; std::optional<int> string, fret; };
+    struct Case {
+        int x, y;
+        std::optional<int> string, fret;
+    };
     const Case cases[] = {
-        {127, 160, std::nullopt, std::nullopt}, {300, 154, std::nullopt, std::nullopt},  // border
-        {300, 272, std::nullopt, std::nullopt}, {569, 160, std::nullopt, std::nullopt},
-        {128, 160, 0, 0}, {140, 160, 0, 0}, {163, 160, 0, 0},  // left of the nut: the open string
-        {164, 160, 0, 1}, {208, 160, 0, 1}, {209, 160, 0, 2},
-        {548, 160, 0, 11}, {549, 160, 0, 12}, {566, 160, 0, 12},
+        {127, 160, std::nullopt, std::nullopt},
+        {300, 154, std::nullopt, std::nullopt},  // border
+        {300, 272, std::nullopt, std::nullopt},
+        {569, 160, std::nullopt, std::nullopt},
+        {128, 160, 0, 0},
+        {140, 160, 0, 0},
+        {163, 160, 0, 0},  // left of the nut: the open string
+        {164, 160, 0, 1},
+        {208, 160, 0, 1},
+        {209, 160, 0, 2},
+        {548, 160, 0, 11},
+        {549, 160, 0, 12},
+        {566, 160, 0, 12},
         {567, 160, std::nullopt, std::nullopt},  // past the twelfth fret wire
-        {300, 155, 0, 4}, {300, 173, 0, 4}, {300, 174, 1, 4}, {300, 253, 4, 4}, {300, 254, 5, 4},
+        {300, 155, 0, 4},
+        {300, 173, 0, 4},
+        {300, 174, 1, 4},
+        {300, 253, 4, 4},
+        {300, 254, 5, 4},
         {300, 271, 5, 4},
     };
     for (const auto& c : cases) {

@@ -42,7 +42,7 @@ TEST_F(NotationFixture, PressPlacesSoundsAndStoresTheColumn) {
 }
 
 TEST_F(NotationFixture, DraggingResoundsOnlyOnANewPitch) {
-    notationPress(state, melody, 300, 160, sounder);  // C4
+    notationPress(state, melody, 300, 160, sounder);                      // C4
     EXPECT_FALSE(notationMove(state, melody, 310, 161, sounder).placed);  // same band and part
     EXPECT_EQ(sounder.take(), (Strings{"on 60"}));
     const auto up = notationMove(state, melody, 310, 154, sounder);  // D4

@@ -31,7 +31,9 @@ public:
     void noteOff(int c, int n) override { add("off " + std::to_string(c) + " " + std::to_string(n)); }
     void clearStage() override { add("clear"); }
     void showPicture(int top) override { add("picture " + std::to_string(top)); }
-    void showKeyboards(IntroKeyboards k) override { add(k == IntroKeyboards::Small ? "keyboards small" : "keyboards large"); }
+    void showKeyboards(IntroKeyboards k) override {
+        add(k == IntroKeyboards::Small ? "keyboards small" : "keyboards large");
+    }
     void showDrillArea() override { add("drill area"); }
     void showKey(int n, bool pressed) override { add("key " + std::to_string(n) + (pressed ? " +" : " -")); }
     void showTicker(const std::string& w) override { tickers.push_back(w); }
@@ -108,15 +110,15 @@ TEST(Intro, OpeningThenFirstStepsInOrder) {
     RecordingStage stage;
     runIntro(stage, {});
     const std::vector<std::string> opening(stage.log.begin(), stage.log.begin() + 6);
-    EXPECT_EQ(opening, (std::vector<std::string>{"clear", "pc 1 43", "on 1 40 70", "picture 10", "wait 1200",
-                                                 "picture 11"}));
+    EXPECT_EQ(opening,
+              (std::vector<std::string>{"clear", "pc 1 43", "on 1 40 70", "picture 10", "wait 1200", "picture 11"}));
     // After the keyboards the chord is let go before the drill area and the tune.
     const std::size_t area = stage.find("drill area");
     ASSERT_LT(area, stage.log.size());
     const std::vector<std::string> firstStep(stage.log.begin() + static_cast<long>(area) + 1,
                                              stage.log.begin() + static_cast<long>(area) + 7);
-    EXPECT_EQ(firstStep, (std::vector<std::string>{"pc 0 46", "key 62 +", "on 0 62 70", "wait 180", "off 0 62",
-                                                   "key 62 -"}));
+    EXPECT_EQ(firstStep,
+              (std::vector<std::string>{"pc 0 46", "key 62 +", "on 0 62 70", "wait 180", "off 0 62", "key 62 -"}));
     for (const char* note : {"off 1 38", "off 0 26", "off 0 74", "off 0 80", "off 0 81", "off 0 99", "pc 0 16"})
         EXPECT_LT(stage.find(note), area) << note;
 }
@@ -131,8 +133,8 @@ TEST(Intro, BassEverySixthStepAndTimpaniOnTheOtherThirdsFromTheSecondRun) {
     // The step after: run 1, step 0.
     const std::vector<std::string> step0(stage.log.begin() + static_cast<long>(at) + 3,
                                          stage.log.begin() + static_cast<long>(at) + 12);
-    EXPECT_EQ(step0, (std::vector<std::string>{"pc 0 46", "key 62 +", "on 0 62 70", "pc 1 48", "on 1 50 80",
-                                               "key 50 +", "wait 180", "off 0 62", "key 62 -"}));
+    EXPECT_EQ(step0, (std::vector<std::string>{"pc 0 46", "key 62 +", "on 0 62 70", "pc 1 48", "on 1 50 80", "key 50 +",
+                                               "wait 180", "off 0 62", "key 62 -"}));
     // Step 3 of that run: a timpani note at the bass position, never let go by the tune itself.
     const std::size_t timpani = stage.find("on 2 33 100", at);
     EXPECT_EQ(stage.log[timpani - 1], "pc 2 47");
@@ -153,13 +155,14 @@ struct Interruption {
     long at;  // ms from the start
     IntroWait how;
     IntroEnd end;
-    bool greeting;  // the finish and the greeting follow
+    bool greeting;      // the finish and the greeting follow
     long takenAt = -1;  // when the intro sees it, if not at once
 };
 
 TEST(Intro, AClickARepaintOrClosingEndsItAtOnceWithNoNoteLeftSounding) {
     const Interruption cases[] = {
-        {"click during the tune", kOpeningMs + 3 * 48 * 180 + 20 * 180 + 50, IntroWait::Clicked, IntroEnd::Clicked, true},
+        {"click during the tune", kOpeningMs + 3 * 48 * 180 + 20 * 180 + 50, IntroWait::Clicked, IntroEnd::Clicked,
+         true},
         {"click while the timpani rings", kOpeningMs + 48 * 180 + 4 * 180, IntroWait::Clicked, IntroEnd::Clicked, true},
         {"click during the opening", 500, IntroWait::Clicked, IntroEnd::Clicked, true},
         {"repaint during the tune", kOpeningMs + 48 * 180 + 7 * 180, IntroWait::Repaint, IntroEnd::Repainted, true},
@@ -236,8 +239,8 @@ TEST(Intro, WithTheSpeakerTheTunePlaysOnlyTheMelodyThirtyMillisecondsAStep) {
     }
     const std::vector<std::string> firstStep(stage.log.begin() + static_cast<long>(area) + 1,
                                              stage.log.begin() + static_cast<long>(area) + 7);
-    EXPECT_EQ(firstStep, (std::vector<std::string>{"key 62 +", "wait 30", "pc 0 46", "on 0 62 70", "off 0 62",
-                                                   "key 62 -"}));
+    EXPECT_EQ(firstStep,
+              (std::vector<std::string>{"key 62 +", "wait 30", "pc 0 46", "on 0 62 70", "off 0 62", "key 62 -"}));
     EXPECT_EQ(stage.now, kOpeningMs + 14 * 48 * 30 + 300 + 1000);
     EXPECT_EQ(stage.sounding(), std::set<std::string>{});
 }
@@ -245,9 +248,9 @@ TEST(Intro, WithTheSpeakerTheTunePlaysOnlyTheMelodyThirtyMillisecondsAStep) {
 TEST(Greeting, BlinksAndEndsHighlighted) {
     RecordingStage stage;
     EXPECT_TRUE(runGreeting(stage));
-    EXPECT_EQ(stage.log, (std::vector<std::string>{"greeting light", "wait 300", "greeting dark", "wait 200",
-                                                   "greeting light", "wait 300", "greeting dark", "wait 200",
-                                                   "greeting light"}));
+    EXPECT_EQ(stage.log,
+              (std::vector<std::string>{"greeting light", "wait 300", "greeting dark", "wait 200", "greeting light",
+                                        "wait 300", "greeting dark", "wait 200", "greeting light"}));
     RecordingStage clicked;
     clicked.interruption = {100, IntroWait::Clicked};
     EXPECT_TRUE(runGreeting(clicked));  // a click waits for the program's own turn
@@ -263,7 +266,7 @@ TEST(IntroTicker, TheTextAndItsWindow) {
     EXPECT_EQ(introText().substr(54, 12), "Right after ");
     EXPECT_EQ(introText().substr(introText().size() - 125 - 36, 36), "These drills will help you for sure!");
     EXPECT_EQ(introTickerWindow(0, 0, 60), std::string(54, ' ') + "Right ");
-    EXPECT_EQ(introTickerWindow(0, 27, 5), "Right");   // 2 * 27 = 54
+    EXPECT_EQ(introTickerWindow(0, 27, 5), "Right");  // 2 * 27 = 54
     EXPECT_EQ(introTickerWindow(1, 0, 3), introText().substr(96, 3));
     // Past the end: blanks, however far.
     EXPECT_EQ(introTickerWindow(13, 47, 60), std::string(60, ' '));

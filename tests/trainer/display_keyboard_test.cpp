@@ -15,10 +15,10 @@ using Strings = std::vector<std::string>;
 TEST(KeyboardLayout, KeysFromC3WithBlackKeysCentredOnTheirBoundaries) {
     const auto v = makeKeyboardView(kKeyboardMelody);
     EXPECT_EQ(v.keyCount, 29);
-    EXPECT_EQ(v.keyX[0], 144);        // C3
-    EXPECT_EQ(v.keyX[1], 168 - 7);    // C sharp 3
-    EXPECT_EQ(v.keyX[4], 192);        // E3
-    EXPECT_EQ(v.keyX[5], 216);        // F3
+    EXPECT_EQ(v.keyX[0], 144);             // C3
+    EXPECT_EQ(v.keyX[1], 168 - 7);         // C sharp 3
+    EXPECT_EQ(v.keyX[4], 192);             // E3
+    EXPECT_EQ(v.keyX[5], 216);             // F3
     EXPECT_EQ(v.keyX[28], 144 + 16 * 24);  // E5, the last white key
     EXPECT_EQ(v.whiteToKey[16], 28);
     EXPECT_EQ(whiteIndexOfKey(v, 12), 7);
@@ -27,29 +27,40 @@ TEST(KeyboardLayout, KeysFromC3WithBlackKeysCentredOnTheirBoundaries) {
     const auto mic = makeKeyboardView(kKeyboardMicrophone);
     EXPECT_EQ(mic.keyCount, 12);
     // each configuration's key bed ends where its white keys end
-    for (const auto& c : {kKeyboardAtStart, kKeyboardMelody, kKeyboardOtherDrills, kKeyboardEditor,
-                          kKeyboardMicrophone, kKeyboardIntroFirst, kKeyboardIntroSecond})
+    for (const auto& c : {kKeyboardAtStart, kKeyboardMelody, kKeyboardOtherDrills, kKeyboardEditor, kKeyboardMicrophone,
+                          kKeyboardIntroFirst, kKeyboardIntroSecond})
         EXPECT_EQ(c.left + c.whiteCount * c.whiteWidth, c.right);
 }
 
 TEST(KeyboardHitTest, BoundariesBlackAndWhite) {
     const auto v = makeKeyboardView(kKeyboardMelody);  // 144..552 x 170..260, black keys to y 240
-    struct Case { int x, y; std::optional<int> key; KeyKind kind; };
+    struct Case {
+        int x, y;
+        std::optional<int> key;
+        KeyKind kind;
+    };
     const Case cases[] = {
         // the key bed's border is outside
-        {144, 200, std::nullopt, {}}, {552, 200, std::nullopt, {}}, {300, 170, std::nullopt, {}},
+        {144, 200, std::nullopt, {}},
+        {552, 200, std::nullopt, {}},
+        {300, 170, std::nullopt, {}},
         {300, 260, std::nullopt, {}},
-        {150, 250, 0, KeyKind::WhiteBlackRight},          // C3, below the black keys
-        {161, 200, 0, KeyKind::WhiteBlackRight},          // C3 just left of C sharp
-        {162, 200, 1, KeyKind::Black}, {168, 200, 1, KeyKind::Black}, {174, 200, 1, KeyKind::Black},
-        {175, 200, 2, KeyKind::WhiteBothSides},           // D3 just right of C sharp
-        {168, 239, 1, KeyKind::Black}, {168, 240, 2, KeyKind::WhiteBothSides},  // the black key's end
+        {150, 250, 0, KeyKind::WhiteBlackRight},  // C3, below the black keys
+        {161, 200, 0, KeyKind::WhiteBlackRight},  // C3 just left of C sharp
+        {162, 200, 1, KeyKind::Black},
+        {168, 200, 1, KeyKind::Black},
+        {174, 200, 1, KeyKind::Black},
+        {175, 200, 2, KeyKind::WhiteBothSides},  // D3 just right of C sharp
+        {168, 239, 1, KeyKind::Black},
+        {168, 240, 2, KeyKind::WhiteBothSides},  // the black key's end
         // E-F and B-C have no black key: the upper part belongs to the white keys
-        {215, 180, 4, KeyKind::WhiteBlackLeft}, {216, 180, 5, KeyKind::WhiteBlackRight},
-        {311, 180, 11, KeyKind::WhiteBlackLeft}, {312, 180, 12, KeyKind::WhiteBlackRight},
-        {551, 180, 28, KeyKind::WhiteBlackLeft},          // E5: nothing above it
-        {145, 175, 0, KeyKind::WhiteBlackRight},          // C3: nothing below it
-        {530, 180, 27, KeyKind::Black},                   // D sharp 5 (boundary x 528)
+        {215, 180, 4, KeyKind::WhiteBlackLeft},
+        {216, 180, 5, KeyKind::WhiteBlackRight},
+        {311, 180, 11, KeyKind::WhiteBlackLeft},
+        {312, 180, 12, KeyKind::WhiteBlackRight},
+        {551, 180, 28, KeyKind::WhiteBlackLeft},  // E5: nothing above it
+        {145, 175, 0, KeyKind::WhiteBlackRight},  // C3: nothing below it
+        {530, 180, 27, KeyKind::Black},           // D sharp 5 (boundary x 528)
     };
     for (const auto& c : cases) {
         const auto hit = keyAt(v, c.x, c.y);
@@ -119,7 +130,7 @@ TEST(KeyboardEcho, BlackKeysUseTheWhiteKeyBelowOrAbove) {
     const auto v = makeKeyboardView(kKeyboardMelody);
     const PickerBox box{46, 130};
     const auto c3 = keyEcho(v, box, 0, Accidentals::Sharps);
-    EXPECT_EQ(c3->noteY, 46 - 21 + 80);  // C3 lands on the C3 position
+    EXPECT_EQ(c3->noteY, 46 - 21 + 80);                      // C3 lands on the C3 position
     const auto eb = keyEcho(v, box, 3, Accidentals::Flats);  // the key between D and E
     EXPECT_EQ(eb->name, "Eb");
     EXPECT_EQ(eb->noteY, 46 - 3 * 9 + 80);  // on E

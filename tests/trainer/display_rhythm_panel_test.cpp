@@ -15,13 +15,23 @@ namespace {
 using Kind = RhythmPanelEvent::Kind;
 
 TEST(RhythmPanelGeometry, BeatButtonsFromTwoAtTheBottomToSevenAtTheTop) {
-    struct Case { int x, y; std::optional<int> beats; };
+    struct Case {
+        int x, y;
+        std::optional<int> beats;
+    };
     const Case cases[] = {
-        {508, 198, 2}, {523, 213, 2},          // the bottom button's corners
-        {524, 205, std::nullopt}, {507, 205, std::nullopt}, {515, 214, std::nullopt},
-        {515, 185, 3}, {515, 165, 4}, {515, 145, 5}, {515, 125, 6},
-        {508, 98, 7}, {523, 113, 7},           // the top button
-        {515, 115, std::nullopt},              // the gap between 7 and 6
+        {508, 198, 2},
+        {523, 213, 2},  // the bottom button's corners
+        {524, 205, std::nullopt},
+        {507, 205, std::nullopt},
+        {515, 214, std::nullopt},
+        {515, 185, 3},
+        {515, 165, 4},
+        {515, 145, 5},
+        {515, 125, 6},
+        {508, 98, 7},
+        {523, 113, 7},             // the top button
+        {515, 115, std::nullopt},  // the gap between 7 and 6
         {515, 97, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(beatButtonAt(c.x, c.y), c.beats) << c.x << ", " << c.y;
@@ -43,7 +53,8 @@ TEST(RhythmPanelGeometry, MetronomeButtonAndReadBoxPlaces) {
 }
 
 TEST(RhythmPanelGeometry, MarksStopAtTheRightEndOfTheTapLine) {
-    const std::pair<int, int> cases[] = {{300, 300}, {577, 577}, {578, 578}, {579, 578}, {900, 578}, {110, 110}, {40, 110}};
+    const std::pair<int, int> cases[] = {{300, 300}, {577, 577}, {578, 578}, {579, 578},
+                                         {900, 578}, {110, 110}, {40, 110}};
     for (const auto& [x, drawn] : cases) EXPECT_EQ(tapMarkX(x), drawn) << x;
 }
 
@@ -70,12 +81,13 @@ TEST(PatternMarkers, OneMarkerPerNoteStartWithTheGreenDotOnLaterBeats) {
     const std::string steps = "loooolloooooloooooooolpo";
     const auto markers = patternMarkers(steps, 24, 18);
     ASSERT_EQ(markers.size(), 5u);
-    struct Expected { int step, x; std::optional<Point> dot; };
+    struct Expected {
+        int step, x;
+        std::optional<Point> dot;
+    };
     const Expected expected[] = {
-        {0, 130, std::nullopt},
-        {5, 220, std::nullopt},
-        {6, 238, std::nullopt},
-        {12, 346, Point{319, 298}},   // a beat other than the first: x - 1.5 ticks
+        {0, 130, std::nullopt},  {5, 220, std::nullopt},
+        {6, 238, std::nullopt},  {12, 346, Point{319, 298}},  // a beat other than the first: x - 1.5 ticks
         {21, 508, std::nullopt},
     };
     for (std::size_t i = 0; i < markers.size(); ++i) {
@@ -88,8 +100,8 @@ TEST(PatternMarkers, OneMarkerPerNoteStartWithTheGreenDotOnLaterBeats) {
 }
 
 TEST(PatternMarkers, OnlyTheValidStepsCountAndNothingWithoutAScale) {
-    EXPECT_EQ(patternMarkers("lolol", 3, 18).size(), 2u);        // the length cuts the string
-    EXPECT_EQ(patternMarkers("lo", 24, 18).size(), 1u);          // a short string ends early
+    EXPECT_EQ(patternMarkers("lolol", 3, 18).size(), 2u);  // the length cuts the string
+    EXPECT_EQ(patternMarkers("lo", 24, 18).size(), 1u);    // a short string ends early
     EXPECT_TRUE(patternMarkers("llll", 4, 0).empty());
     EXPECT_TRUE(patternMarkers("llll", 0, 18).empty());
     // an odd tick width: the dot sits 1.5 ticks left, the half pixel dropped
@@ -131,18 +143,22 @@ TEST(RhythmPanelSliders, ADragStartsOnlyInsideTheThumbAndFollowsThePointerNearTh
     EXPECT_EQ(press.event.kind, Kind::None);
     EXPECT_EQ(panel.held, PanelControl::TempoThumb);
 
-    struct Drag { int x, y; std::optional<int> reported; int value; };
+    struct Drag {
+        int x, y;
+        std::optional<int> reported;
+        int value;
+    };
     const Drag drags[] = {
-        {485, 120, 120, 120},            // thumb top 110
-        {485, 120, std::nullopt, 120},   // no move, nothing to report
-        {475, 100, 140, 140},            // the track's left column; the top clamps at 90
-        {494, 60, std::nullopt, 140},    // 30 above the track: too far
-        {485, 80, std::nullopt, 140},    // 10 above: allowed, already at the top
-        {495, 200, std::nullopt, 140},   // right of the track
-        {474, 200, std::nullopt, 140},   // left of the track
-        {485, 226, 40, 40},              // 9 below the track's end: the thumb at the bottom
+        {485, 120, 120, 120},           // thumb top 110
+        {485, 120, std::nullopt, 120},  // no move, nothing to report
+        {475, 100, 140, 140},           // the track's left column; the top clamps at 90
+        {494, 60, std::nullopt, 140},   // 30 above the track: too far
+        {485, 80, std::nullopt, 140},   // 10 above: allowed, already at the top
+        {495, 200, std::nullopt, 140},  // right of the track
+        {474, 200, std::nullopt, 140},  // left of the track
+        {485, 226, 40, 40},             // 9 below the track's end: the thumb at the bottom
         {485, 150, 90, 90},
-        {485, 227, std::nullopt, 90},    // 10 below the end: too far
+        {485, 227, std::nullopt, 90},  // 10 below the end: too far
     };
     for (const auto& d : drags) {
         const auto step = rhythmPanelDragStep(panel, context, d.x, d.y);

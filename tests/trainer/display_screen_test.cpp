@@ -35,8 +35,8 @@ TEST(Palette, EntriesAreTakenFromPalBinByIndex) {
     // a short file: colours it does not reach are black, nothing is read past its end
     const std::vector<std::uint8_t> shortFile(bytes.begin(), bytes.begin() + 100);
     const auto q = paletteFromPalBin(shortFile);
-    EXPECT_EQ(q[14], (Rgb{2, 2, 2}));   // colour 2 is inside the first 100 bytes
-    EXPECT_EQ(q[0], (Rgb{}));           // colour 54 is not
+    EXPECT_EQ(q[14], (Rgb{2, 2, 2}));  // colour 2 is inside the first 100 bytes
+    EXPECT_EQ(q[0], (Rgb{}));          // colour 54 is not
     EXPECT_EQ(paletteFromPalBin({})[5], (Rgb{}));
 }
 
@@ -46,7 +46,10 @@ TEST(Palette, GeneratedPalBinGivesRampsFromDarkToLight) {
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_EQ(bytes.size(), kPalBinSize);
     const auto p = paletteFromPalBin(bytes);
-    auto light = [&](int k) { const auto c = p[static_cast<std::size_t>(k)]; return c.r * 3 + c.g * 6 + c.b; };
+    auto light = [&](int k) {
+        const auto c = p[static_cast<std::size_t>(k)];
+        return c.r * 3 + c.g * 6 + c.b;
+    };
     // the bevel ramp and the three palette-button ramps each grow lighter entry by entry
     for (const auto& [first, last] : {std::pair{0, 6}, std::pair{7, 13}, std::pair{14, 20}, std::pair{28, 34}})
         for (int k = first; k < last; ++k) EXPECT_LT(light(k), light(k + 1)) << "entry " << k;
@@ -102,8 +105,11 @@ TEST(ScreenLayout, LevelCellsStayInsideTheStripAndClient) {
 }
 
 TEST(ScreenLayout, LeftButtonsTabsAndIcons) {
-    struct Case { int x, y; std::optional<LeftButton> button; };
-    const Case buttons[] = {{12, 12, LeftButton::New},    {91, 103, LeftButton::New},  {50, 104, std::nullopt},
+    struct Case {
+        int x, y;
+        std::optional<LeftButton> button;
+    };
+    const Case buttons[] = {{12, 12, LeftButton::New},     {91, 103, LeftButton::New},  {50, 104, std::nullopt},
                             {50, 130, LeftButton::Repeat}, {50, 200, LeftButton::Test}, {50, 290, LeftButton::Show},
                             {11, 50, std::nullopt},        {92, 50, std::nullopt}};
     for (const auto& c : buttons) EXPECT_EQ(leftButtonAt(c.x, c.y), c.button) << c.x << "," << c.y;
@@ -133,27 +139,44 @@ TEST(ScreenLayout, StripTitleAnswerBoxAndEdges) {
     EXPECT_EQ(answerNameBox(Drill::Melody), (Rect{164, 282, 530, 302}));
     EXPECT_EQ(answerNameBox(Drill::Intervals).right, 250);
     EXPECT_EQ(answerNameBox(Drill::Chords).right, 370);
-    struct Case { int x, y; bool edge; };
-    const Case cases[] = {{7, 200, true}, {8, 200, false}, {592, 200, false}, {593, 200, true},
+    struct Case {
+        int x, y;
+        bool edge;
+    };
+    const Case cases[] = {{7, 200, true}, {8, 200, false},   {592, 200, false}, {593, 200, true},
                           {300, 7, true}, {300, 420, false}, {300, 421, true}};
     for (const auto& c : cases) EXPECT_EQ(pointerAtEdge(kClientRect, c.x, c.y), c.edge) << c.x << "," << c.y;
 }
 
 TEST(Instruction, MessageFollowsDrillModeKindAndTest) {
     using M = InputMode;
-    struct Case { Drill drill; M mode; bool create, test; int message; };
+    struct Case {
+        Drill drill;
+        M mode;
+        bool create, test;
+        int message;
+    };
     const Case cases[] = {
-        {Drill::Melody, M::Piano, false, false, 1},     {Drill::Melody, M::Guitar, false, false, 1},
-        {Drill::Melody, M::Notation, false, false, 1},  {Drill::Melody, M::Name, false, false, 1},
-        {Drill::Melody, M::Microphone, false, false, 6}, {Drill::Melody, M::Piano, false, true, 5},
+        {Drill::Melody, M::Piano, false, false, 1},
+        {Drill::Melody, M::Guitar, false, false, 1},
+        {Drill::Melody, M::Notation, false, false, 1},
+        {Drill::Melody, M::Name, false, false, 1},
+        {Drill::Melody, M::Microphone, false, false, 6},
+        {Drill::Melody, M::Piano, false, true, 5},
         {Drill::Melody, M::Microphone, false, true, 5},
-        {Drill::Rhythm, kDrum, false, false, 2},        {Drill::Rhythm, M::Microphone, false, false, 8},
-        {Drill::Rhythm, M::Notation, false, false, 9},  {Drill::Rhythm, kDrum, false, true, 2},
-        {Drill::Intervals, M::Name, true, false, 3},    {Drill::Intervals, M::Microphone, true, false, 6},
-        {Drill::Intervals, M::Piano, true, false, 10},  {Drill::Intervals, M::Piano, false, false, 1},
+        {Drill::Rhythm, kDrum, false, false, 2},
+        {Drill::Rhythm, M::Microphone, false, false, 8},
+        {Drill::Rhythm, M::Notation, false, false, 9},
+        {Drill::Rhythm, kDrum, false, true, 2},
+        {Drill::Intervals, M::Name, true, false, 3},
+        {Drill::Intervals, M::Microphone, true, false, 6},
+        {Drill::Intervals, M::Piano, true, false, 10},
+        {Drill::Intervals, M::Piano, false, false, 1},
         {Drill::Intervals, M::Notation, false, true, 1},
-        {Drill::Chords, M::Name, false, false, 4},      {Drill::Chords, M::Microphone, true, false, 6},
-        {Drill::Chords, M::Guitar, true, false, 10},    {Drill::Chords, M::Notation, false, false, 1},
+        {Drill::Chords, M::Name, false, false, 4},
+        {Drill::Chords, M::Microphone, true, false, 6},
+        {Drill::Chords, M::Guitar, true, false, 10},
+        {Drill::Chords, M::Notation, false, false, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(instructionMessage({c.drill, c.mode, c.create, c.test}), c.message)
@@ -198,9 +221,12 @@ TEST(Instruction, SlideFramesAndFinalPosition) {
 }
 
 TEST(ScorePanel, PercentageTruncatesAndShowsZeroWithoutCorrectAnswers) {
-    struct Case { std::uint16_t correct, wrong; const char* text; };
-    const Case cases[] = {{0, 0, "0%"}, {0, 7, "0%"}, {2, 1, "66%"}, {1, 2, "33%"}, {5, 0, "100%"},
-                          {65535, 65535, "50%"}, {65535, 0, "100%"}};
+    struct Case {
+        std::uint16_t correct, wrong;
+        const char* text;
+    };
+    const Case cases[] = {{0, 0, "0%"},   {0, 7, "0%"},          {2, 1, "66%"},     {1, 2, "33%"},
+                          {5, 0, "100%"}, {65535, 65535, "50%"}, {65535, 0, "100%"}};
     for (const auto& c : cases) EXPECT_EQ(scorePercentText(c.correct, c.wrong), c.text) << c.correct << "/" << c.wrong;
 }
 

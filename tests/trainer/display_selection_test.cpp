@@ -48,7 +48,7 @@ TEST(NameButtons, HitTests) {
 
 TEST(NameButtons, PipeLabelsStartAtTheKeyAndWrap) {
     EXPECT_STREQ(pipeLabel(1, 0, Accidentals::Sharps), "C");
-    EXPECT_STREQ(pipeLabel(0, 0, Accidentals::Sharps), "C");   // random key starts at C, no negative index
+    EXPECT_STREQ(pipeLabel(0, 0, Accidentals::Sharps), "C");  // random key starts at C, no negative index
     EXPECT_STREQ(pipeLabel(0, 11, Accidentals::Sharps), "B");
     EXPECT_STREQ(pipeLabel(12, 1, Accidentals::Sharps), "C");  // key B: B, C, ...
     EXPECT_STREQ(pipeLabel(4, 0, Accidentals::Flats), "Eb");

@@ -11,22 +11,48 @@ namespace trainer::display {
 namespace {
 
 TEST(StaffStep, TableCoversC2ToB5AndPlacesBlackKeysOnTheNaturalBelow) {
-    struct Case { int pitch; std::optional<int> step; };
+    struct Case {
+        int pitch;
+        std::optional<int> step;
+    };
     const Case cases[] = {
-        {35, std::nullopt}, {36, 0}, {37, 0}, {38, 1}, {39, 1}, {40, 2}, {41, 3}, {42, 3}, {47, 6},
-        {48, 7}, {59, 13}, {60, 14}, {61, 14}, {64, 16}, {65, 17}, {71, 20}, {76, 23}, {82, 26},
-        {83, 27}, {84, std::nullopt}, {-1, std::nullopt}, {1000, std::nullopt},
+        {35, std::nullopt},
+        {36, 0},
+        {37, 0},
+        {38, 1},
+        {39, 1},
+        {40, 2},
+        {41, 3},
+        {42, 3},
+        {47, 6},
+        {48, 7},
+        {59, 13},
+        {60, 14},
+        {61, 14},
+        {64, 16},
+        {65, 17},
+        {71, 20},
+        {76, 23},
+        {82, 26},
+        {83, 27},
+        {84, std::nullopt},
+        {-1, std::nullopt},
+        {1000, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(staffStep(c.pitch), c.step) << "pitch " << c.pitch;
 }
 
 TEST(StaffStep, FlatsPlaceABlackKeyOnTheNaturalAbove) {
-    struct Case { int pitch; Accidentals acc; std::optional<int> step; Sign sign; };
+    struct Case {
+        int pitch;
+        Accidentals acc;
+        std::optional<int> step;
+        Sign sign;
+    };
     const Case cases[] = {
-        {61, Accidentals::Sharps, 14, Sign::Sharp}, {61, Accidentals::Flats, 15, Sign::Flat},
-        {82, Accidentals::Flats, 27, Sign::Flat},   {60, Accidentals::Flats, 14, Sign::None},
-        {35, Accidentals::Flats, std::nullopt, Sign::None},
-        {84, Accidentals::Sharps, std::nullopt, Sign::None},
+        {61, Accidentals::Sharps, 14, Sign::Sharp},         {61, Accidentals::Flats, 15, Sign::Flat},
+        {82, Accidentals::Flats, 27, Sign::Flat},           {60, Accidentals::Flats, 14, Sign::None},
+        {35, Accidentals::Flats, std::nullopt, Sign::None}, {84, Accidentals::Sharps, std::nullopt, Sign::None},
     };
     for (const auto& c : cases) {
         const auto pos = staffPosition(c.pitch, c.acc);
@@ -45,17 +71,23 @@ TEST(StaffLines, TenLinesWithNoneAtMiddleC) {
 
 TEST(GivenNote, StemDirectionLedgersSignsAndNames) {
     struct Case {
-        int pitch; Accidentals acc; NoteBitmap bitmap; int noteTop; bool ledger; Sign sign; const char* name;
+        int pitch;
+        Accidentals acc;
+        NoteBitmap bitmap;
+        int noteTop;
+        bool ledger;
+        Sign sign;
+        const char* name;
     };
     const Case cases[] = {
-        {71, Accidentals::Sharps, NoteBitmap::StemDown, 124 - 5, false, Sign::None, "B"},   // B4 at y 124
-        {69, Accidentals::Sharps, NoteBitmap::StemUp, 130 - 32, false, Sign::None, "A"},    // A4 at y 130
+        {71, Accidentals::Sharps, NoteBitmap::StemDown, 124 - 5, false, Sign::None, "B"},  // B4 at y 124
+        {69, Accidentals::Sharps, NoteBitmap::StemUp, 130 - 32, false, Sign::None, "A"},   // A4 at y 130
         {60, Accidentals::Sharps, NoteBitmap::StemUp, 160 - 32, true, Sign::None, "C"},
         {40, Accidentals::Sharps, NoteBitmap::StemUp, 232 - 32, true, Sign::None, "E"},
         {61, Accidentals::Sharps, NoteBitmap::StemUp, 160 - 32, true, Sign::Sharp, "C#"},
         {61, Accidentals::Flats, NoteBitmap::StemUp, 154 - 32, false, Sign::Flat, "Db"},
-        {74, Accidentals::Sharps, NoteBitmap::StemDown, 112 - 5, false, Sign::None, "D"},   // D5: no ledger
-        {36, Accidentals::Sharps, NoteBitmap::StemUp, 244 - 32, false, Sign::None, "C"},    // C2: no ledger
+        {74, Accidentals::Sharps, NoteBitmap::StemDown, 112 - 5, false, Sign::None, "D"},  // D5: no ledger
+        {36, Accidentals::Sharps, NoteBitmap::StemUp, 244 - 32, false, Sign::None, "C"},   // C2: no ledger
     };
     for (const auto& c : cases) {
         const auto d = givenNote(c.pitch, c.acc, 0);
@@ -93,7 +125,14 @@ TEST(GivenNote, ChordColumnIsAlwaysStemUp) {
 }
 
 TEST(PlaceOnPanel, BandsSignsAndBorders) {
-    struct Case { int x, y; Accidentals acc; std::optional<int> band; int pitch; Sign sign; const char* name; };
+    struct Case {
+        int x, y;
+        Accidentals acc;
+        std::optional<int> band;
+        int pitch;
+        Sign sign;
+        const char* name;
+    };
     const Case cases[] = {
         // the border rows and columns are outside (strict comparisons)
         {144, 230, Accidentals::Sharps, std::nullopt, 0, Sign::None, ""},
@@ -195,12 +234,15 @@ TEST(AnswerNotes, RedrawFromNoteTopAndMark) {
 }
 
 TEST(ChordNaturals, ASharpGivesTheNearestEarlierPlainNoteOnItsLineANatural) {
-    struct Case { std::vector<AnswerColumn> in; std::vector<std::uint8_t> marks; };
+    struct Case {
+        std::vector<AnswerColumn> in;
+        std::vector<std::uint8_t> marks;
+    };
     const Case cases[] = {
-        {{{128, 0}, {128, 1}}, {10, 1}},                   // C then C sharp
-        {{{128, 1}, {128, 0}}, {1, 0}},                    // C sharp then C: only earlier columns are searched
+        {{{128, 0}, {128, 1}}, {10, 1}},                            // C then C sharp
+        {{{128, 1}, {128, 0}}, {1, 0}},                             // C sharp then C: only earlier columns are searched
         {{{128, 0}, {140, 0}, {128, 0}, {128, 1}}, {0, 0, 10, 1}},  // the nearest one
-        {{{128, 0}, {140, 1}}, {0, 1}},                    // another line
+        {{{128, 0}, {140, 1}}, {0, 1}},                             // another line
         {{{128, 10}, {128, 1}}, {10, 1}},
     };
     for (const auto& c : cases) {
@@ -233,13 +275,18 @@ TEST(PitchPicker, BoxFollowsDrillAndMode) {
 
 TEST(PitchPicker, OverlappingBandsGiveTheLowestMatch) {
     const PickerBox box{66, 150};
-    struct Case { int y; std::optional<int> band; int pitch; Sign sign; };
+    struct Case {
+        int y;
+        std::optional<int> band;
+        int pitch;
+        Sign sign;
+    };
     const Case cases[] = {
         {148, std::nullopt, 0, Sign::None}, {147, 0, 40, Sign::None}, {142, 0, 40, Sign::None},
-        {141, 1, 41, Sign::None},           // F2 band (139..144): 141 is below its split at 140
-        {144, 0, 40, Sign::None},           // bands 0 (142..147) and 1 (139..144) overlap: 0 wins
-        {139, 1, 42, Sign::Sharp},          // bands 1 and 2 overlap: 1 wins
-        {84, 20, 74, Sign::None}, {81, 21, 76, Sign::None}, {79, 21, 76, Sign::None},
+        {141, 1, 41, Sign::None},   // F2 band (139..144): 141 is below its split at 140
+        {144, 0, 40, Sign::None},   // bands 0 (142..147) and 1 (139..144) overlap: 0 wins
+        {139, 1, 42, Sign::Sharp},  // bands 1 and 2 overlap: 1 wins
+        {84, 20, 74, Sign::None},           {81, 21, 76, Sign::None}, {79, 21, 76, Sign::None},
         {78, std::nullopt, 0, Sign::None},
     };
     for (const auto& c : cases) {

@@ -21,14 +21,14 @@
 // them. Keys stand in for the beat clock and for a drag the driver cannot make: H down and up is
 // a drum hit and its release; D posts a left press on the tempo thumb, a move 20 pixels up with
 // the button held, and the release.
+#include "trainer/display/note_names.h"
 #include "trainer/display/win/greeting_paint.h"
 #include "trainer/display/win/main_screen_paint.h"
-#include "trainer/display/win/splash.h"
 #include "trainer/display/win/name_buttons_paint.h"
-#include "trainer/display/note_names.h"
 #include "trainer/display/win/rhythm_panel_input.h"
 #include "trainer/display/win/rhythm_panel_paint.h"
 #include "trainer/display/win/rhythm_writer_paint.h"
+#include "trainer/display/win/splash.h"
 #include "trainer/display/win/staff_paint.h"
 #include "trainer/display/win/surface_input.h"
 
@@ -97,18 +97,25 @@ void fillArea() {
     a.testRunning = app.testRunning;
     a.createTask = a.drill == td::Drill::Intervals;  // melodic intervals
     a.title = a.drill == td::Drill::Intervals ? "Sing or play the second note of a Perfect fourth"
-                                              : a.drill == td::Drill::Chords ? "Which chord was it?" : "";
+              : a.drill == td::Drill::Chords  ? "Which chord was it?"
+                                              : "";
     a.expectedNotes = a.drill == td::Drill::Melody ? 4 : a.drill == td::Drill::Intervals ? 2 : 3;
-    a.markers = a.mode == td::InputMode::Piano || a.mode == td::InputMode::Guitar ? std::vector<int>{60} : std::vector<int>{};
-    a.hints = a.drill == td::Drill::Melody && a.level >= 4 ? std::vector<int>{48, 50, 52, 53, 55, 57, 59} : std::vector<int>{};
+    a.markers =
+        a.mode == td::InputMode::Piano || a.mode == td::InputMode::Guitar ? std::vector<int>{60} : std::vector<int>{};
+    a.hints = a.drill == td::Drill::Melody && a.level >= 4 ? std::vector<int>{48, 50, 52, 53, 55, 57, 59}
+                                                           : std::vector<int>{};
     a.placeholders = td::notationPlaceholderCount(a.drill, 4, 3);
     a.givenPitches = a.drill == td::Drill::Intervals ? std::vector<int>{55} : std::vector<int>{};
     a.names.melodyKey = 1;
     a.names.accidentals = a.accidentals;
-    a.names.selection = a.drill == td::Drill::Melody ? app.melodyMask : a.drill == td::Drill::Intervals ? app.intervalMask : app.chordMask;
+    a.names.selection = a.drill == td::Drill::Melody      ? app.melodyMask
+                        : a.drill == td::Drill::Intervals ? app.intervalMask
+                                                          : app.chordMask;
     static const char* kChords[td::kChordNameCount] = {
-        "Major", "Minor", "Dim", "Aug", "Sus4", "Sus2", "7", "Maj7", "m7", "m7b5", "Dim7", "6", "m6", "9", "Maj9",
-        "m9", "11", "13", "7sus4", "Add9", "mAdd9", "7#5", "7b5", "7b9", "7#9", "m(Maj7)", "6/9", "Dominant seventh flat nine",
+        "Major", "Minor",  "Dim",  "Aug",  "Sus4",    "Sus2", "7",
+        "Maj7",  "m7",     "m7b5", "Dim7", "6",       "m6",   "9",
+        "Maj9",  "m9",     "11",   "13",   "7sus4",   "Add9", "mAdd9",
+        "7#5",   "7b5",    "7b9",  "7#9",  "m(Maj7)", "6/9",  "Dominant seventh flat nine",
         "Power", "Octaves"};
     for (int i = 0; i < td::kChordNameCount; ++i) a.names.chordNames[static_cast<std::size_t>(i)] = kChords[i];
     a.beatsPerBar = app.beatsPerBar;
@@ -132,21 +139,21 @@ td::RhythmPanelContext panelContext() {
 // What the trainer would hand to the beat clock; here it is written to the log.
 void applyPanelEvent(const td::RhythmPanelEvent& e) {
     switch (e.kind) {
-        case td::RhythmPanelEvent::Kind::Tempo:
-            app.sounder.write("tempo " + std::to_string(e.value) + (e.released ? " released" : ""));
-            break;
-        case td::RhythmPanelEvent::Kind::ClickVelocity:
-            app.sounder.write("velocity " + std::to_string(e.value) + (e.released ? " released" : ""));
-            break;
-        case td::RhythmPanelEvent::Kind::Metronome:
-            app.metronomeOn = e.on;
-            app.sounder.write(e.on ? "metronome on" : "metronome off");
-            break;
-        case td::RhythmPanelEvent::Kind::Beats:
-            app.beatsPerBar = e.value;
-            app.sounder.write("beats " + std::to_string(e.value));
-            break;
-        case td::RhythmPanelEvent::Kind::None: break;
+    case td::RhythmPanelEvent::Kind::Tempo:
+        app.sounder.write("tempo " + std::to_string(e.value) + (e.released ? " released" : ""));
+        break;
+    case td::RhythmPanelEvent::Kind::ClickVelocity:
+        app.sounder.write("velocity " + std::to_string(e.value) + (e.released ? " released" : ""));
+        break;
+    case td::RhythmPanelEvent::Kind::Metronome:
+        app.metronomeOn = e.on;
+        app.sounder.write(e.on ? "metronome on" : "metronome off");
+        break;
+    case td::RhythmPanelEvent::Kind::Beats:
+        app.beatsPerBar = e.value;
+        app.sounder.write("beats " + std::to_string(e.value));
+        break;
+    case td::RhythmPanelEvent::Kind::None: break;
     }
 }
 
@@ -166,7 +173,8 @@ void paint(HDC dc) {
     view.testLabelRed = app.testRunning;
     view.slideInstruction = false;
     td::paintMainScreen(dc, app.display, view);
-    if (app.pattern && !app.patternDrawn && app.area.drill == td::Drill::Rhythm && app.area.mode != td::InputMode::Notation) {
+    if (app.pattern && !app.patternDrawn && app.area.drill == td::Drill::Rhythm &&
+        app.area.mode != td::InputMode::Notation) {
         // four beats of 12 ticks, 9 pixels a tick: a quarter, two eighths, a quarter, four sixteenths
         std::string steps(48, 'o');
         for (const int s : {0, 12, 18, 24, 36, 39, 42, 45}) steps[static_cast<std::size_t>(s)] = 'l';
@@ -181,7 +189,8 @@ void paint(HDC dc) {
         td::drawEvaluationMarks(dc, app.display, evaluation);
         app.patternDrawn = true;
     }
-    for (std::size_t k = 0; k < app.answers.size(); ++k) td::drawAnswerName(dc, app.display, static_cast<int>(k), app.answers[k]);
+    for (std::size_t k = 0; k < app.answers.size(); ++k)
+        td::drawAnswerName(dc, app.display, static_cast<int>(k), app.answers[k]);
     if (app.greeting) td::drawGreeting(td::Painter(dc, app.display.colours), true);
     if (app.scorePanel) {
         td::ScorePanelView score;
@@ -233,8 +242,9 @@ void press(HWND window, int x, int y, td::MouseButton button) {
         }
         if (app.area.mode == td::InputMode::Name) {
             if (auto control = td::selectionControlAt(app.area.drill, x, y)) {
-                auto& mask = app.area.drill == td::Drill::Melody ? app.melodyMask
-                             : app.area.drill == td::Drill::Intervals ? app.intervalMask : app.chordMask;
+                auto& mask = app.area.drill == td::Drill::Melody      ? app.melodyMask
+                             : app.area.drill == td::Drill::Intervals ? app.intervalMask
+                                                                      : app.chordMask;
                 mask = td::applySelectionPress(mask, td::nameItemCount(app.area.drill), *control, app.testRunning);
                 fillArea();
                 const td::Painter p(dc.get(), app.display.colours);
@@ -296,53 +306,53 @@ void release(HWND window, int x, int y, td::MouseButton button) {
 LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
     switch (message) {
-        case WM_PAINT: {
-            common::win::PaintSession session(window);
-            paint(session.get());
+    case WM_PAINT: {
+        common::win::PaintSession session(window);
+        paint(session.get());
+        return 0;
+    }
+    case WM_LBUTTONDOWN: press(window, x, y, td::MouseButton::Left); return 0;
+    case WM_RBUTTONDOWN: press(window, x, y, td::MouseButton::Right); return 0;
+    case WM_LBUTTONUP: release(window, x, y, td::MouseButton::Left); return 0;
+    case WM_RBUTTONUP: release(window, x, y, td::MouseButton::Right); return 0;
+    case WM_MOUSEMOVE: {
+        if (app.scorePanel) return 0;
+        common::win::ClientDC dc(window);
+        if ((wParam & MK_LBUTTON) && td::pointerAtEdge(td::kClientRect, x, y)) {
+            release(window, x, y, td::MouseButton::Left);
             return 0;
         }
-        case WM_LBUTTONDOWN: press(window, x, y, td::MouseButton::Left); return 0;
-        case WM_RBUTTONDOWN: press(window, x, y, td::MouseButton::Right); return 0;
-        case WM_LBUTTONUP: release(window, x, y, td::MouseButton::Left); return 0;
-        case WM_RBUTTONUP: release(window, x, y, td::MouseButton::Right); return 0;
-        case WM_MOUSEMOVE: {
-            if (app.scorePanel) return 0;
+        if ((wParam & MK_LBUTTON) && app.area.drill == td::Drill::Rhythm) {
+            const auto e = td::rhythmPanelDrag(dc.get(), app.display, panelContext(), x, y);
+            applyPanelEvent(e);
+            if (e.handled) return 0;
+        }
+        td::setCursor(td::surfaceMove(dc.get(), app.display, context(), x, y, app.sounder));
+        return 0;
+    }
+    case WM_KEYDOWN:
+        if (wParam == 'H' && app.area.drill == td::Drill::Rhythm && app.area.mode == td::kDrum) {
             common::win::ClientDC dc(window);
-            if ((wParam & MK_LBUTTON) && td::pointerAtEdge(td::kClientRect, x, y)) {
-                release(window, x, y, td::MouseButton::Left);
-                return 0;
-            }
-            if ((wParam & MK_LBUTTON) && app.area.drill == td::Drill::Rhythm) {
-                const auto e = td::rhythmPanelDrag(dc.get(), app.display, panelContext(), x, y);
-                applyPanelEvent(e);
-                if (e.handled) return 0;
-            }
-            td::setCursor(td::surfaceMove(dc.get(), app.display, context(), x, y, app.sounder));
-            return 0;
+            td::drawDrumHit(dc.get(), app.display, app.drumNote++);
+        } else if (wParam == 'D') {
+            const td::Rect thumb = app.display.rhythmPanel.tempo.thumb();
+            const int grabX = thumb.left + 4, grabY = thumb.top + 10;
+            PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(grabX, grabY));
+            PostMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(grabX, grabY - 20));
+            PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(grabX, grabY - 20));
         }
-        case WM_KEYDOWN:
-            if (wParam == 'H' && app.area.drill == td::Drill::Rhythm && app.area.mode == td::kDrum) {
-                common::win::ClientDC dc(window);
-                td::drawDrumHit(dc.get(), app.display, app.drumNote++);
-            } else if (wParam == 'D') {
-                const td::Rect thumb = app.display.rhythmPanel.tempo.thumb();
-                const int grabX = thumb.left + 4, grabY = thumb.top + 10;
-                PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(grabX, grabY));
-                PostMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(grabX, grabY - 20));
-                PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(grabX, grabY - 20));
-            }
-            return 0;
-        case WM_KEYUP:
-            if (wParam == 'H' && app.area.drill == td::Drill::Rhythm && app.area.mode == td::kDrum) {
-                common::win::ClientDC dc(window);
-                td::drawDrumRelease(dc.get(), app.display);
-            }
-            return 0;
-        case WM_SETCURSOR:
-            if (LOWORD(lParam) == HTCLIENT) return TRUE;  // the mouse move sets it
-            break;
-        case WM_DESTROY: PostQuitMessage(0); return 0;
-        default: break;
+        return 0;
+    case WM_KEYUP:
+        if (wParam == 'H' && app.area.drill == td::Drill::Rhythm && app.area.mode == td::kDrum) {
+            common::win::ClientDC dc(window);
+            td::drawDrumRelease(dc.get(), app.display);
+        }
+        return 0;
+    case WM_SETCURSOR:
+        if (LOWORD(lParam) == HTCLIENT) return TRUE;  // the mouse move sets it
+        break;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

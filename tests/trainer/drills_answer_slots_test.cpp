@@ -41,11 +41,15 @@ struct ChordSlotRig : AnswerRig {
 };
 
 TEST(AnswerSlots, AChordHasASlotPerNoteToFindAndAStaffColumnPerNote) {
-    const struct { InputMode mode; bool create; AnswerSlots slots; } cases[] = {
+    const struct {
+        InputMode mode;
+        bool create;
+        AnswerSlots slots;
+    } cases[] = {
         {InputMode::Piano, false, {4, 4}},
-        {InputMode::Piano, true, {3, 4}},      // the given bass is not entered
+        {InputMode::Piano, true, {3, 4}},  // the given bass is not entered
         {InputMode::Notation, true, {3, 4}},
-        {InputMode::Name, true, {4, 4}},       // with names the chord is played whole
+        {InputMode::Name, true, {4, 4}},  // with names the chord is played whole
     };
     for (const auto& c : cases) {
         ChordSlotRig r(c.mode, c.create);

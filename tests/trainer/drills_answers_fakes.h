@@ -146,8 +146,8 @@ inline Log untilQuestion(const Log& log) {
     return out;
 }
 
-inline const Log kCorrectFlash = {"clear", "Correct! white", "pause 100", "Correct! teal", "Correct! white", "pause 100",
-                                  "Correct! teal"};
+inline const Log kCorrectFlash = {"clear",          "Correct! white", "pause 100",    "Correct! teal",
+                                  "Correct! white", "pause 100",      "Correct! teal"};
 inline const Log kWrongFlash = {"clear", "WRONG! white", "pause 100", "WRONG! darkred", "reproach"};
 
 inline Log concat(std::initializer_list<Log> parts) {

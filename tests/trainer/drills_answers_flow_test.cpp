@@ -202,7 +202,8 @@ TEST(AnswerFlow, MelodicIntervalSecondNote) {
     EXPECT_EQ(kWrongFlash, r.log);
     r.log.clear();
     ASSERT_TRUE(answerIntervalNote(r.context, r.q().second));
-    EXPECT_EQ(concat({{"mark staff 1 " + std::to_string(r.q().second)}, kCorrectFlash, {"praise", "pause 700"}}), r.log);
+    EXPECT_EQ(concat({{"mark staff 1 " + std::to_string(r.q().second)}, kCorrectFlash, {"praise", "pause 700"}}),
+              r.log);
     EXPECT_EQ(1, r.today().correct[kSlotMelodicIntervals]);
     EXPECT_EQ(1, r.today().wrong[kSlotMelodicIntervals]);
 }
@@ -267,7 +268,8 @@ TEST(AnswerFlow, ChordNotesAreMarkedCountedOnceAndCompleteTheChord) {
     r.log.clear();
     ASSERT_TRUE(answerChordNote(r.context, notes[0]));
     EXPECT_EQ(concat({{"mark line 2 " + std::to_string(notes[0]), "mark surface 2 " + std::to_string(notes[0])},
-                      kCorrectFlash, {"pause 700"}}),
+                      kCorrectFlash,
+                      {"pause 700"}}),
               r.log);
     EXPECT_EQ(1, r.today().correct[kSlotChords]);
     EXPECT_EQ(1, r.today().wrong[kSlotChords]);
@@ -276,8 +278,8 @@ TEST(AnswerFlow, ChordNotesAreMarkedCountedOnceAndCompleteTheChord) {
 
 TEST(AnswerFlow, TheCreateTaskAsksOnlyForTheNotesNotGiven) {
     ChordRig r(InputMode::Piano, false);
-    r.state.chordArpeggio = true;          // create task with an input other than Name
-    r.state.config.chordMelodyVoice = 1;   // "Bass": the lowest note is given
+    r.state.chordArpeggio = true;         // create task with an input other than Name
+    r.state.config.chordMelodyVoice = 1;  // "Bass": the lowest note is given
     ASSERT_TRUE(r.ask());
     const std::vector<int> notes = r.engine.chord.notes;
     EXPECT_FALSE(answerChordNote(r.context, notes[0]));  // the given note
@@ -324,7 +326,7 @@ TEST(AnswerFlow, WrittenRhythmBeatByBeatThenCorrectAtTheRelease) {
     EXPECT_EQ(1, r.progress().rhythmBeat);
     r.log.clear();
     for (std::size_t b = 1; b < units.size(); ++b) ASSERT_TRUE(answerRhythmUnit(r.context, units[b]));
-    EXPECT_EQ(3u, r.log.size());  // three units drawn, nothing said yet
+    EXPECT_EQ(3u, r.log.size());                          // three units drawn, nothing said yet
     EXPECT_FALSE(answerRhythmUnit(r.context, units[0]));  // no beat left
     r.log.clear();
     ASSERT_TRUE(rhythmUnitReleased(r.context));

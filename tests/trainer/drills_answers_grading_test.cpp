@@ -23,13 +23,13 @@ TEST(AnswerGrading, MelodyNoteByNote) {
     const Case cases[] = {
         {{25, 27, 29}, 0, 25, false, true},
         {{25, 27, 29}, 1, 27, false, true},
-        {{25, 27, 29}, 1, 25, false, false},   // the note already found is not the next
-        {{25, 27, 29}, 1, 39, true, false},    // octaves count only for one-note questions
-        {{25}, 0, 37, true, true},             // one note, random timbre: the pitch class
+        {{25, 27, 29}, 1, 25, false, false},  // the note already found is not the next
+        {{25, 27, 29}, 1, 39, true, false},   // octaves count only for one-note questions
+        {{25}, 0, 37, true, true},            // one note, random timbre: the pitch class
         {{25}, 0, 13, true, true},
-        {{25}, 0, 37, false, false},           // ... only with random timbre
+        {{25}, 0, 37, false, false},  // ... only with random timbre
         {{25}, 0, 26, true, false},
-        {{25}, 1, 25, false, false},           // past the melody
+        {{25}, 1, 25, false, false},  // past the melody
         {{}, 0, 25, true, false},
     };
     for (const Case& c : cases)
@@ -52,7 +52,7 @@ TEST(AnswerGrading, MelodicIntervalSecondNoteAndName) {
     EXPECT_TRUE(melodicSecondRight(up, 67, false));
     EXPECT_FALSE(melodicSecondRight(up, 60, false));  // the given note is not the answer
     EXPECT_FALSE(melodicSecondRight(up, 79, false));
-    EXPECT_TRUE(melodicSecondRight(up, 79, true));    // random timbre: the pitch class
+    EXPECT_TRUE(melodicSecondRight(up, 79, true));  // random timbre: the pitch class
     EXPECT_TRUE(melodicSecondRight(down, 53, false));
     EXPECT_FALSE(melodicSecondRight(IntervalQuestion{}, 0, true));
 
@@ -75,14 +75,14 @@ TEST(AnswerGrading, HarmonicIntervalNotesInEitherOrderEachOnce) {
         NoteMatch expected;
     };
     const Case cases[] = {
-        {0, 64, false, {NoteMatch::Found, 1}},   // the upper note first
+        {0, 64, false, {NoteMatch::Found, 1}},  // the upper note first
         {0, 60, false, {NoteMatch::Found, 0}},
         {2, 60, false, {NoteMatch::Found, 0}},
-        {1, 60, false, {}},                      // the note found is not the one still missing
+        {1, 60, false, {}},  // the note found is not the one still missing
         {0, 62, false, {}},
         {0, 76, false, {}},
-        {0, 76, true, {NoteMatch::Found, 1}},    // random timbre or Microphone: pitch classes
-        {1, 48, true, {}},                       // ... but still only the missing note
+        {0, 76, true, {NoteMatch::Found, 1}},  // random timbre or Microphone: pitch classes
+        {1, 48, true, {}},                     // ... but still only the missing note
     };
     for (const Case& c : cases) EXPECT_EQ(c.expected, gradeHarmonicNote(q, c.found, c.answer, c.lenient)) << c.answer;
 
@@ -104,11 +104,11 @@ TEST(AnswerGrading, ChordNotesAreCountedOnce) {
     };
     const Case cases[] = {
         {0, 55, false, {NoteMatch::Found, 2}},
-        {4, 55, false, {NoteMatch::Repeat, -1}},   // found already: not counted again
+        {4, 55, false, {NoteMatch::Repeat, -1}},  // found already: not counted again
         {0, 60, false, {}},
-        {0, 52, true, {NoteMatch::Found, 3}},      // exact match before a pitch class
-        {8, 52, true, {NoteMatch::Found, 0}},      // E4 found as E3 is taken
-        {0x29, 76, true, {NoteMatch::Repeat, -1}}, // both E's found
+        {0, 52, true, {NoteMatch::Found, 3}},       // exact match before a pitch class
+        {8, 52, true, {NoteMatch::Found, 0}},       // E4 found as E3 is taken
+        {0x29, 76, true, {NoteMatch::Repeat, -1}},  // both E's found
         {0, 43, true, {NoteMatch::Found, 2}},
         {0, 61, true, {}},
     };
@@ -155,13 +155,13 @@ TEST(AnswerGrading, WrittenRhythmUnitMatchesTheOnsetsOfItsBeat) {
         bool right;
     };
     const Case cases[] = {
-        {0, 0, true},  {0, 1, false}, {1, 1, true}, {1, 0, false}, {2, 8, true},
-        {2, 14, false},                 // a rest is not any figure of rests and notes
-        {3, 8, false},                  // past the pattern, though the steps go on
-        {-1, 0, false}, {0, 22, false}, {0, -1, false},
-        {1000000, 8, false}, {0x7FFFFFFF, 8, false},
+        {0, 0, true},   {0, 1, false},  {1, 1, true},   {1, 0, false},       {2, 8, true},
+        {2, 14, false},  // a rest is not any figure of rests and notes
+        {3, 8, false},   // past the pattern, though the steps go on
+        {-1, 0, false}, {0, 22, false}, {0, -1, false}, {1000000, 8, false}, {0x7FFFFFFF, 8, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.right, rhythmUnitRight(steps, length, c.beat, c.unit)) << c.beat << "/" << c.unit;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.right, rhythmUnitRight(steps, length, c.beat, c.unit)) << c.beat << "/" << c.unit;
     // Steps shorter than the pattern claims: the steps held bound the beat.
     EXPECT_FALSE(rhythmUnitRight(steps.substr(0, 20), length, 1, 1));
     EXPECT_FALSE(rhythmUnitRight("", 0, 0, 8));

@@ -41,8 +41,12 @@ struct SoundEvent {
 
 class RecordingSound final : public trainer::drills::QuestionSound {
 public:
-    void noteOn(std::uint8_t s, std::uint8_t n, std::uint8_t v) override { events.push_back({SoundEvent::On, s, n, v, 0}); }
-    void noteOff(std::uint8_t s, std::uint8_t n, std::uint8_t v) override { events.push_back({SoundEvent::Off, s, n, v, 0}); }
+    void noteOn(std::uint8_t s, std::uint8_t n, std::uint8_t v) override {
+        events.push_back({SoundEvent::On, s, n, v, 0});
+    }
+    void noteOff(std::uint8_t s, std::uint8_t n, std::uint8_t v) override {
+        events.push_back({SoundEvent::Off, s, n, v, 0});
+    }
     void pause(std::uint32_t ms) override { events.push_back({SoundEvent::Pause, 0, 0, 0, ms}); }
     void setCurrentNote(std::uint16_t note) override { currentNote = note; }
 

@@ -35,7 +35,8 @@ TEST(IntervalGenerator, OneIntervalInTheMaskIsAlwaysAsked) {
 }
 
 TEST(IntervalGenerator, BothNotesWithinTheRangeOfEveryInput) {
-    for (InputMode mode : {InputMode::Microphone, InputMode::Name, InputMode::Notation, InputMode::Piano, InputMode::Guitar}) {
+    for (InputMode mode :
+         {InputMode::Microphone, InputMode::Name, InputMode::Notation, InputMode::Piano, InputMode::Guitar}) {
         const NoteRange range = intervalRange(mode);
         for (std::uint32_t seed = 1; seed <= 500; ++seed) {
             common::SeededRandom random(seed);
@@ -114,9 +115,9 @@ TEST(IntervalPrograms, RandomTimbreByLevelAndRememberedForReplays) {
 
 ChordLibrary library() {
     ChordLibrary lib;
-    lib.piano[0] = {{67, 4, 3, 5, 0, 0}, "G6"};           // 67, 71, 74, 79
+    lib.piano[0] = {{67, 4, 3, 5, 0, 0}, "G6"};  // 67, 71, 74, 79
     lib.piano[1] = {{48, 4, 3, 0, 0, 0}, "C"};
-    lib.guitar[0] = {{0, 1, 0, 2, 3, 100}, "C"};         // the open C shape
+    lib.guitar[0] = {{0, 1, 0, 2, 3, 100}, "C"};  // the open C shape
     lib.piano[29] = {{60, 3, 4, 0, 0, 0}, "Cm"};
     return lib;
 }
@@ -180,7 +181,7 @@ TEST(ChordGenerator, EmptySelectionAndBitsPastTheLibraryGiveNoChord) {
     ChordRequest r;
     r.mask = 0xC0000000u;  // bits 30 and 31
     EXPECT_FALSE(generateChord(r, library(), random, memory).valid);
-    r.mask = 1u << 5;      // a record the file did not fill
+    r.mask = 1u << 5;  // a record the file did not fill
     EXPECT_FALSE(generateChord(r, library(), random, memory).valid);
 }
 
@@ -221,11 +222,15 @@ TEST(ChordPlayer, TogetherArpeggioAndCreateTask) {
 
 TEST(Prompts, Texts) {
     EXPECT_EQ(intervalPrompt(InputMode::Piano, false, 7, true, 61, true), " Find the \"Fifth\" below Db ");
-    EXPECT_EQ(intervalPrompt(InputMode::Microphone, false, 1, false, 61, false), " Sing the \"Minor second\" above C# ");
-    EXPECT_EQ(intervalPrompt(InputMode::Notation, true, 12, false, 60, false), " Find each note of this \"Octave\" interval ");
+    EXPECT_EQ(intervalPrompt(InputMode::Microphone, false, 1, false, 61, false),
+              " Sing the \"Minor second\" above C# ");
+    EXPECT_EQ(intervalPrompt(InputMode::Notation, true, 12, false, 60, false),
+              " Find each note of this \"Octave\" interval ");
     EXPECT_EQ(intervalPrompt(InputMode::Name, true, 12, false, 60, false), "");
-    EXPECT_EQ(chordPrompt(InputMode::Guitar, true, 2, true, 60, "C", false), " Find the 2 notes above C to get a \"C\" chord ");
-    EXPECT_EQ(chordPrompt(InputMode::Microphone, false, 2, true, 60, "Cm", false), " Sing each note of this \"Cm\" chord ");
+    EXPECT_EQ(chordPrompt(InputMode::Guitar, true, 2, true, 60, "C", false),
+              " Find the 2 notes above C to get a \"C\" chord ");
+    EXPECT_EQ(chordPrompt(InputMode::Microphone, false, 2, true, 60, "Cm", false),
+              " Sing each note of this \"Cm\" chord ");
 }
 
 }  // namespace

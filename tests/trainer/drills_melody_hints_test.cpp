@@ -40,9 +40,9 @@ TEST(MelodyHints, OnlyAtTheEasyLevelsOnThePianoAndTheGuitar) {
         bool shown;
     };
     const Case cases[] = {
-        {DrillType::Melody, InputMode::Piano, 4, true},     {DrillType::Melody, InputMode::Guitar, 6, true},
-        {DrillType::Melody, InputMode::Piano, 3, false},    {DrillType::Melody, InputMode::Guitar, 0, false},
-        {DrillType::Melody, InputMode::Name, 5, false},     {DrillType::Melody, InputMode::Notation, 5, false},
+        {DrillType::Melody, InputMode::Piano, 4, true},       {DrillType::Melody, InputMode::Guitar, 6, true},
+        {DrillType::Melody, InputMode::Piano, 3, false},      {DrillType::Melody, InputMode::Guitar, 0, false},
+        {DrillType::Melody, InputMode::Name, 5, false},       {DrillType::Melody, InputMode::Notation, 5, false},
         {DrillType::Melody, InputMode::Microphone, 5, false}, {DrillType::Intervals, InputMode::Piano, 5, false},
         {DrillType::Chords, InputMode::Guitar, 5, false},
     };

@@ -53,7 +53,8 @@ TEST_P(EveryKey, EachNoteOfANameMelodyIsRightOnItsOwnPipeOnly) {
             EXPECT_EQ(wrongBefore + 1, r.today().wrong[kSlotMelody]) << "another pipe is wrong";
             const auto rightBefore = r.today().correct[kSlotMelody];
             ASSERT_TRUE(r.pressPipe(key, pipe));
-            EXPECT_EQ(rightBefore + 1, r.today().correct[kSlotMelody]) << "key " << key << " note " << p << " midi " << midi;
+            EXPECT_EQ(rightBefore + 1, r.today().correct[kSlotMelody])
+                << "key " << key << " note " << p << " midi " << midi;
         }
         EXPECT_TRUE(r.progress().complete);
     }

@@ -42,7 +42,8 @@ TEST_P(MelodyWalk, StaysInItsCandidatesBoundsAndRuns) {
             int run = 0, direction = 0;
             for (std::size_t i = 0; i < m.notes.size(); ++i) {
                 const int n = m.notes[i];
-                ASSERT_TRUE(std::binary_search(m.candidates.begin(), m.candidates.end(), n)) << c.what << " seed " << seed;
+                ASSERT_TRUE(std::binary_search(m.candidates.begin(), m.candidates.end(), n))
+                    << c.what << " seed " << seed;
                 ASSERT_GE(n, m.low) << c.what << " seed " << seed;
                 ASSERT_LE(n, m.high) << c.what << " seed " << seed;
                 if (i == 0) continue;
@@ -80,7 +81,8 @@ TEST(MelodyGenerator, NothingToDrawFromGivesNoMelody) {
     ScriptedRandom random;
     MelodyMemory memory;
     EXPECT_EQ(generateMelody({3, 0, 0, 4, InputMode::Piano, 27}, random, memory).problem, MelodyProblem::NoPitchClass);
-    EXPECT_EQ(generateMelody({3, 0, 0x0001, 4, InputMode::Piano, 27}, random, memory).problem, MelodyProblem::SingleClass);
+    EXPECT_EQ(generateMelody({3, 0, 0x0001, 4, InputMode::Piano, 27}, random, memory).problem,
+              MelodyProblem::SingleClass);
     // A single class can still give a melody of one note.
     Melody one = generateMelody({3, 1, 0x0001, 1, InputMode::Piano, 27}, random, memory);
     ASSERT_EQ(one.problem, MelodyProblem::None);

@@ -46,10 +46,10 @@ TEST(NameExample, IntervalFollowsTheQuestionsDirectionAndKind) {
         std::vector<int> notes;
         std::vector<std::uint32_t> pauses;
     };
-    for (const Case& c : {Case{false, false, true, {60, 67}, {400, 200, 400}},   // fifth up, one after the other
-                          Case{true, false, false, {60, 53}, {400, 200, 400}},   // fifth down, even on the speaker
-                          Case{false, true, true, {60, 67}, {700}},              // together for 700 ms
-                          Case{false, true, false, {}, {}}}) {                   // no harmony on the speaker
+    for (const Case& c : {Case{false, false, true, {60, 67}, {400, 200, 400}},  // fifth up, one after the other
+                          Case{true, false, false, {60, 53}, {400, 200, 400}},  // fifth down, even on the speaker
+                          Case{false, true, true, {60, 67}, {700}},             // together for 700 ms
+                          Case{false, true, false, {}, {}}}) {                  // no harmony on the speaker
         RecordingSound sound;
         NameExample e;
         e.drill = DrillType::Intervals;
@@ -69,7 +69,7 @@ TEST(NameExample, IntervalFollowsTheQuestionsDirectionAndKind) {
 
 TEST(NameExample, ChordIsMovedLikeTheQuestionAndHeldAtThreeQuartersVolume) {
     ChordLibrary library;
-    library.piano[4] = {{48, 4, 3, 0, 0, 0}, "C"};              // C E G from C3
+    library.piano[4] = {{48, 4, 3, 0, 0, 0}, "C"};  // C E G from C3
     library.guitar[4] = {{0, 1, 0, 2, 3, kStringNotPlayed}, "C"};
     RecordingSound sound;
     NameExample e;
@@ -96,7 +96,8 @@ TEST(NameExample, ChordIsMovedLikeTheQuestionAndHeldAtThreeQuartersVolume) {
 
 TEST(NameExample, OutOfRangeItemsSoundNothing) {
     ChordLibrary library;
-    for (auto [drill, item] : {std::pair{DrillType::Intervals, 12}, {DrillType::Intervals, -1}, {DrillType::Chords, 30}}) {
+    for (auto [drill, item] :
+         {std::pair{DrillType::Intervals, 12}, {DrillType::Intervals, -1}, {DrillType::Chords, 30}}) {
         RecordingSound sound;
         NameExample e;
         e.drill = drill;

@@ -39,7 +39,7 @@ TEST(NameSelection, MelodyNamesChangeOnTheScreenAndInTheEngine) {
     const Case cases[] = {
         {{SelectionControl::CheckBox, 3}, false, 0x0FF7},
         {{SelectionControl::None, 0}, false, 0x0000},
-        {{SelectionControl::CheckBox, 3}, true, 0x0FFF},  // the test's selection stays
+        {{SelectionControl::CheckBox, 3}, true, 0x0FFF},    // the test's selection stays
         {{SelectionControl::CheckBox, 12}, false, 0x0FFF},  // no such name
     };
     for (const Case& c : cases) {

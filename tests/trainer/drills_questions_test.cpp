@@ -83,16 +83,34 @@ TEST_P(NoQuestion, ClearsThePendingFlagAndSoundsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NoQuestion,
-    ::testing::Values(
-        Unaskable{"scale without notes", DrillType::Melody, [](TrainerState& s) { s.scales[0].pitchClasses = 0; }, kNoScaleNotesText},
-        Unaskable{"scale of one note", DrillType::Melody, [](TrainerState& s) { s.scales[0].pitchClasses = 1; s.config.melodyNoteCount[3] = 3; }, kSingleScaleNoteText},
-        Unaskable{"no custom melody", DrillType::Melody, [](TrainerState& s) { s.config.melodySource = 2; s.melodies.clear(); }, kNoCustomMelodyText},
-        Unaskable{"no rhythm unit", DrillType::Rhythm, [](TrainerState& s) { s.config.rhythmUnitMask[3] = 0; }, kNoRhythmUnitText},
-        Unaskable{"only rests", DrillType::Rhythm, [](TrainerState& s) { s.config.rhythmUnitMask[3] = 1 << 8; }, kSilentRhythmText},
-        Unaskable{"no custom pattern", DrillType::Rhythm,
-                  [](TrainerState& s) { s.config.rhythmRandomPatterns = 0; s.config.rhythmCustomPatterns = 1; }, kNoCustomPatternText},
-        Unaskable{"no interval", DrillType::Intervals, [](TrainerState& s) { s.config.harmonicIntervalMask[3] = 0; }, nullptr},
-        Unaskable{"no chord", DrillType::Chords, [](TrainerState& s) { s.config.chordMask[3] = 0; }, nullptr}),
+    ::testing::Values(Unaskable{"scale without notes", DrillType::Melody,
+                                [](TrainerState& s) { s.scales[0].pitchClasses = 0; }, kNoScaleNotesText},
+                      Unaskable{"scale of one note", DrillType::Melody,
+                                [](TrainerState& s) {
+                                    s.scales[0].pitchClasses = 1;
+                                    s.config.melodyNoteCount[3] = 3;
+                                },
+                                kSingleScaleNoteText},
+                      Unaskable{"no custom melody", DrillType::Melody,
+                                [](TrainerState& s) {
+                                    s.config.melodySource = 2;
+                                    s.melodies.clear();
+                                },
+                                kNoCustomMelodyText},
+                      Unaskable{"no rhythm unit", DrillType::Rhythm,
+                                [](TrainerState& s) { s.config.rhythmUnitMask[3] = 0; }, kNoRhythmUnitText},
+                      Unaskable{"only rests", DrillType::Rhythm,
+                                [](TrainerState& s) { s.config.rhythmUnitMask[3] = 1 << 8; }, kSilentRhythmText},
+                      Unaskable{"no custom pattern", DrillType::Rhythm,
+                                [](TrainerState& s) {
+                                    s.config.rhythmRandomPatterns = 0;
+                                    s.config.rhythmCustomPatterns = 1;
+                                },
+                                kNoCustomPatternText},
+                      Unaskable{"no interval", DrillType::Intervals,
+                                [](TrainerState& s) { s.config.harmonicIntervalMask[3] = 0; }, nullptr},
+                      Unaskable{"no chord", DrillType::Chords, [](TrainerState& s) { s.config.chordMask[3] = 0; },
+                                nullptr}),
     [](const ::testing::TestParamInfo<Unaskable>& param) { return "case" + std::to_string(param.index); });
 
 TEST(NewQuestion, RhythmArmsTheBeatClockOnTheNewPattern) {
@@ -220,7 +238,9 @@ TEST(MelodyNameSelection, StartsAsTheLevelsScaleAndHoldsUntilTheLevelOrDrillChan
     state.config.melodyScale[3] = 0;
     state.config.melodyScale[4] = 1;
     DrillEngine engine;
-    const auto scale = [&](int k) { return static_cast<std::uint16_t>(state.scales[static_cast<std::size_t>(k)].pitchClasses & 0x0FFF); };
+    const auto scale = [&](int k) {
+        return static_cast<std::uint16_t>(state.scales[static_cast<std::size_t>(k)].pitchClasses & 0x0FFF);
+    };
 
     followMelodyNameSelection(engine, state);
     EXPECT_EQ(engine.melodyNameMask, scale(0)) << "the first melody question";

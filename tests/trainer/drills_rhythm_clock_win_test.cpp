@@ -56,11 +56,13 @@ struct RhythmOnTheClock : ::testing::Test {
     for (std::size_t i = 0; i + 1 < got.size(); ++i) {
         const Posted& m = got[i];
         if (m.message == beatclock::kMsgPatternNoteStarted) {
-            if (!released || m.wParam != started) return ::testing::AssertionFailure() << "start " << m.wParam << " at " << i;
+            if (!released || m.wParam != started)
+                return ::testing::AssertionFailure() << "start " << m.wParam << " at " << i;
             ++started;
             released = false;
         } else if (m.message == beatclock::kMsgPatternNoteReleased) {
-            if (started == 0 || m.wParam != started - 1) return ::testing::AssertionFailure() << "release " << m.wParam << " at " << i;
+            if (started == 0 || m.wParam != started - 1)
+                return ::testing::AssertionFailure() << "release " << m.wParam << " at " << i;
             released = true;
         } else {
             return ::testing::AssertionFailure() << "message " << m.message << " at " << i;

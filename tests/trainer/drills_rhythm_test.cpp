@@ -50,17 +50,16 @@ TEST_P(RhythmSteps, MaskGivesUnitsStepsAndReleaseCodes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RhythmSteps,
-    ::testing::Values(
-        StepCase{"quarters", 3, 0x1, 2, {}, {0, 0}, "lopooooooooolopoooooooop", {0, 12}},
-        StepCase{"sixteenths", 1, 0x4, 1, {}, {2}, "loploploplop", {0, 3, 6, 9}},
-        // Level 0: an 'x' two ticks after (draw 0) or one tick before the next onset (draw 1).
-        StepCase{"level 0 two after", 0, 0x2, 1, {0, 0, 0}, {1}, "loxoooloxoox", {0, 6}},
-        StepCase{"level 0 before next", 0, 0x2, 1, {0, 1, 1}, {1}, "looooxloooox", {0, 6}},
-        // A quarter rest right after a quarter rest becomes the unit before it in the list.
-        StepCase{"rest after rest", 3, 0x101, 2, {1, 1}, {8, 0}, "oooooooooooolopoooooooop", {0}},
-        StepCase{"rest first in list", 3, 0x300, 2, {0, 0}, {8, 9}, "oooooooooooooooooolopoop", {0}},
-        // Mask bits past the 22 units are ignored.
-        StepCase{"bits past the units", 2, 0xFFC00001u, 1, {5}, {0}, "lopoooooooop", {0}}),
+    ::testing::Values(StepCase{"quarters", 3, 0x1, 2, {}, {0, 0}, "lopooooooooolopoooooooop", {0, 12}},
+                      StepCase{"sixteenths", 1, 0x4, 1, {}, {2}, "loploploplop", {0, 3, 6, 9}},
+                      // Level 0: an 'x' two ticks after (draw 0) or one tick before the next onset (draw 1).
+                      StepCase{"level 0 two after", 0, 0x2, 1, {0, 0, 0}, {1}, "loxoooloxoox", {0, 6}},
+                      StepCase{"level 0 before next", 0, 0x2, 1, {0, 1, 1}, {1}, "looooxloooox", {0, 6}},
+                      // A quarter rest right after a quarter rest becomes the unit before it in the list.
+                      StepCase{"rest after rest", 3, 0x101, 2, {1, 1}, {8, 0}, "oooooooooooolopoooooooop", {0}},
+                      StepCase{"rest first in list", 3, 0x300, 2, {0, 0}, {8, 9}, "oooooooooooooooooolopoop", {0}},
+                      // Mask bits past the 22 units are ignored.
+                      StepCase{"bits past the units", 2, 0xFFC00001u, 1, {5}, {0}, "lopoooooooop", {0}}),
     [](const ::testing::TestParamInfo<StepCase>& param) { return "case" + std::to_string(param.index); });
 
 TEST(RhythmGenerator, NothingToPlayIsRefused) {
@@ -71,13 +70,15 @@ TEST(RhythmGenerator, NothingToPlayIsRefused) {
     EXPECT_EQ(buildRhythm(r, random, memory).problem, RhythmProblem::NoUnits);
     r.unitMask = 0xFFC00000u;  // only bits past the table
     EXPECT_EQ(buildRhythm(r, random, memory).problem, RhythmProblem::NoUnits);
-    r.unitMask = 1u << 8;      // only the quarter rest
+    r.unitMask = 1u << 8;  // only the quarter rest
     EXPECT_EQ(buildRhythm(r, random, memory).problem, RhythmProblem::Silent);
 }
 
 TEST(RhythmGenerator, CustomPatternsOfNoUnitOrTooManyAreNotOffered) {
-    std::vector<PatternRecord> library = {{3, {}, "empty"}, {3, {0, 0, 0, 0, 0, 0, 0, 0}, "eight"},
-                                          {3, {1, 2, 30}, "bad unit"}, {4, {2, 2}, "other level"}};
+    std::vector<PatternRecord> library = {{3, {}, "empty"},
+                                          {3, {0, 0, 0, 0, 0, 0, 0, 0}, "eight"},
+                                          {3, {1, 2, 30}, "bad unit"},
+                                          {4, {2, 2}, "other level"}};
     ScriptedRandom random;
     RhythmMemory memory;
     RhythmRequest r;

@@ -91,7 +91,9 @@ struct TestRun : AnswerRig {
         ASSERT_EQ(IntervalKind::Harmonic, state.intervalKind);
         ASSERT_TRUE(answerIntervalName(context, right ? engine.harmonic.size : engine.harmonic.size % 12 + 1));
     }
-    void chordByName(bool right) { ASSERT_TRUE(answerChordName(context, right ? engine.chord.index : (engine.chord.index + 1) % kChordCount)); }
+    void chordByName(bool right) {
+        ASSERT_TRUE(answerChordName(context, right ? engine.chord.index : (engine.chord.index + 1) % kChordCount));
+    }
 };
 
 TEST(TestRun, StartSavesInputsForcesTheTestsAndAsksAMelodyAtLevelThree) {

@@ -17,39 +17,39 @@ struct Golden {
 
 // Every nonzero byte of a new configuration, written out by hand from the format's table.
 const std::vector<Golden> kDefaultBytes = {
-    {0, {0xFF, 0xFF, 0xFF, 0xFF}},  // midiOutDevice -1
-    {8, {127, 0}},                  // volume
-    {10, {127, 0}},                 // rhythmPanelSlider
-    {268, {3, 0}},                  // micCycles
-    {272, {1, 0}},                  // micEvaluateByButton
-    {276, {30, 0}},                 // micThreshold
-    {278, {64, 0}},                 // micGain
-    {282, {1, 0}},                  // autoStart
-    {284, {95, 0, 94, 0, 93, 0}},   // evaluate, erase, repeat keys
-    {290, {1, 0}},                  // evaluateEachNote
+    {0, {0xFF, 0xFF, 0xFF, 0xFF}},          // midiOutDevice -1
+    {8, {127, 0}},                          // volume
+    {10, {127, 0}},                         // rhythmPanelSlider
+    {268, {3, 0}},                          // micCycles
+    {272, {1, 0}},                          // micEvaluateByButton
+    {276, {30, 0}},                         // micThreshold
+    {278, {64, 0}},                         // micGain
+    {282, {1, 0}},                          // autoStart
+    {284, {95, 0, 94, 0, 93, 0}},           // evaluate, erase, repeat keys
+    {290, {1, 0}},                          // evaluateEachNote
     {292, {3, 0, 3, 0, 3, 0, 3, 0, 3, 0}},  // mySelectionLevels
-    {326, {1, 0, 1, 0}},            // intro, voiceComments
-    {332, {1, 0, 1, 0}},            // useMySelectionLevels, sharps
-    {342, {1, 0}},                  // rhythmRandomPatterns
-    {348, {1, 0}},                  // computerDrumFixed
-    {352, {38, 0, 38, 0, 68, 0, 56, 0}},  // drum notes, beat notes
-    {360, {2, 0, 2, 0, 2, 0, 2, 0}},      // intervalDirection (then three zeros)
-    {376, {0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xFF, 0, 0, 0xFF, 0, 0, 0, 11, 0, 0, 0, 3, 0, 0, 0,
-           0x01, 0x01, 0, 0, 0x01, 0x01, 0, 0}},  // rhythmUnitMask
-    {404, {0xFF, 0x0F, 0xC0, 0x0F, 127, 0, 127, 0, 15, 0, 0x41, 0x08, 0x01, 0x08}},  // melodic
-    {418, {0xFF, 0x0F, 0xC0, 0x0F, 127, 0, 127, 0, 15, 0, 0x41, 0x08, 0x01, 0x08}},  // harmonic
-    {432, {0xFF, 0x03, 0, 0, 219, 0, 0, 0, 201, 0, 0, 0, 201, 0, 0, 0, 73, 0, 0, 0, 129, 0, 0, 0,
-           65, 0, 0, 0}},  // chordMask
-    {468, {1, 0, 1, 0, 1, 0}},       // melodyKey levels 4..6
-    {482, {1, 0, 1, 0, 1, 0}},       // intervalFirstNote levels 4..6
-    {496, {1, 0, 7, 0, 9, 0}},       // melodyScale levels 4..6
-    {502, {7, 0, 4, 0, 2, 0, 1, 0, 1, 0, 1, 0, 1, 0}},  // melodyNoteCount
-    {518, {1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0}},        // noteDuration levels 1..6
-    {530, {3, 0, 3, 0, 1, 0, 1, 0}},  // inputMode
-    {538, {3, 0, 1, 0}},              // voiceRange, builtInChords
-    {544, {1, 0}},                    // chordMelodyVoice
-    {548, {1, 0, 1, 0, 2, 0, 1, 0}},  // chord, interval, melody, rhythm tasks
-    {558, {1, 0}},                    // melodySource
+    {326, {1, 0, 1, 0}},                    // intro, voiceComments
+    {332, {1, 0, 1, 0}},                    // useMySelectionLevels, sharps
+    {342, {1, 0}},                          // rhythmRandomPatterns
+    {348, {1, 0}},                          // computerDrumFixed
+    {352, {38, 0, 38, 0, 68, 0, 56, 0}},    // drum notes, beat notes
+    {360, {2, 0, 2, 0, 2, 0, 2, 0}},        // intervalDirection (then three zeros)
+    {376, {0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xFF, 0,    0,    0xFF, 0, 0,    0,    11, 0,
+           0,    0,    3,    0,    0,    0,    0x01, 0x01, 0,    0, 0x01, 0x01, 0,  0}},  // rhythmUnitMask
+    {404, {0xFF, 0x0F, 0xC0, 0x0F, 127, 0, 127, 0, 15, 0, 0x41, 0x08, 0x01, 0x08}},       // melodic
+    {418, {0xFF, 0x0F, 0xC0, 0x0F, 127, 0, 127, 0, 15, 0, 0x41, 0x08, 0x01, 0x08}},       // harmonic
+    {432, {0xFF, 0x03, 0,  0, 219, 0, 0,   0, 201, 0, 0,  0, 201, 0,
+           0,    0,    73, 0, 0,   0, 129, 0, 0,   0, 65, 0, 0,   0}},  // chordMask
+    {468, {1, 0, 1, 0, 1, 0}},                                          // melodyKey levels 4..6
+    {482, {1, 0, 1, 0, 1, 0}},                                          // intervalFirstNote levels 4..6
+    {496, {1, 0, 7, 0, 9, 0}},                                          // melodyScale levels 4..6
+    {502, {7, 0, 4, 0, 2, 0, 1, 0, 1, 0, 1, 0, 1, 0}},                  // melodyNoteCount
+    {518, {1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0}},                        // noteDuration levels 1..6
+    {530, {3, 0, 3, 0, 1, 0, 1, 0}},                                    // inputMode
+    {538, {3, 0, 1, 0}},                                                // voiceRange, builtInChords
+    {544, {1, 0}},                                                      // chordMelodyVoice
+    {548, {1, 0, 1, 0, 2, 0, 1, 0}},                                    // chord, interval, melody, rhythm tasks
+    {558, {1, 0}},                                                      // melodySource
 };
 
 TEST(ConfigBlock, DefaultImageMatchesGoldenBytes) {
@@ -121,30 +121,28 @@ TEST_P(ConfigBadField, IsReplacedByItsDefaultAndNamed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, ConfigBadField,
-    ::testing::Values(BadField{"midiOutDevice", 0, 4, -3}, BadField{"midiOutDevice", 0, 4, 17},
-                      BadField{"midiInDevice", 4, 4, 20}, BadField{"midiInDevice", 4, 4, -1},
-                      BadField{"volume", 8, 2, 128}, BadField{"rhythmPanelSlider", 10, 2, 26},
-                      BadField{"micCycles", 268, 2, 10}, BadField{"micEvaluateByHolding", 270, 2, 1},
-                      BadField{"micThreshold", 276, 2, 129}, BadField{"micGain", 278, 2, 127},
-                      BadField{"midiChannel", 280, 2, 16}, BadField{"evaluateKey", 284, 2, 120},
-                      BadField{"eraseKey", 286, 2, 0xFFFF}, BadField{"repeatKey", 288, 2, 200},
-                      BadField{"mySelectionLevels", 296, 2, 7}, BadField{"myProgram", 322, 2, 128},
-                      BadField{"computerProgram", 324, 2, 300}, BadField{"useMySelectionLevels", 332, 2, 2},
-                      BadField{"sharps", 336, 2, 1},  // sharps and flats both set
-                      BadField{"rhythmRandomPatterns", 342, 2, 0},  // no pattern source chosen
-                      BadField{"computerDrumFixed", 350, 2, 1},     // fixed and random both set
-                      BadField{"computerDrumNote", 352, 2, 34}, BadField{"myDrumNote", 354, 2, 82},
-                      BadField{"firstBeatNote", 356, 2, 0}, BadField{"otherBeatNote", 358, 2, 127},
-                      BadField{"intervalDirection", 364, 2, 3}, BadField{"melodyKey", 460, 2, 13},
-                      BadField{"intervalFirstNote", 486, 2, 13}, BadField{"melodyScale", 488, 2, 51},
-                      BadField{"melodyNoteCount", 502, 2, 0}, BadField{"melodyNoteCount", 504, 2, 11},
-                      BadField{"noteDuration", 528, 2, 10}, BadField{"inputMode", 530, 2, 5},
-                      BadField{"inputMode", 532, 2, 1},  // the rhythm drill has no name input
-                      BadField{"inputMode", 532, 2, 4},  // nor a guitar
-                      BadField{"voiceRange", 538, 2, 6}, BadField{"builtInChords", 540, 2, 2},
-                      BadField{"chordTask", 548, 2, 0}, BadField{"intervalTask", 550, 2, 4},
-                      BadField{"melodyTask", 552, 2, 4}, BadField{"rhythmTask", 554, 2, 5},
-                      BadField{"melodySource", 558, 2, 0}));
+    ::testing::Values(
+        BadField{"midiOutDevice", 0, 4, -3}, BadField{"midiOutDevice", 0, 4, 17}, BadField{"midiInDevice", 4, 4, 20},
+        BadField{"midiInDevice", 4, 4, -1}, BadField{"volume", 8, 2, 128}, BadField{"rhythmPanelSlider", 10, 2, 26},
+        BadField{"micCycles", 268, 2, 10}, BadField{"micEvaluateByHolding", 270, 2, 1},
+        BadField{"micThreshold", 276, 2, 129}, BadField{"micGain", 278, 2, 127}, BadField{"midiChannel", 280, 2, 16},
+        BadField{"evaluateKey", 284, 2, 120}, BadField{"eraseKey", 286, 2, 0xFFFF}, BadField{"repeatKey", 288, 2, 200},
+        BadField{"mySelectionLevels", 296, 2, 7}, BadField{"myProgram", 322, 2, 128},
+        BadField{"computerProgram", 324, 2, 300}, BadField{"useMySelectionLevels", 332, 2, 2},
+        BadField{"sharps", 336, 2, 1},                // sharps and flats both set
+        BadField{"rhythmRandomPatterns", 342, 2, 0},  // no pattern source chosen
+        BadField{"computerDrumFixed", 350, 2, 1},     // fixed and random both set
+        BadField{"computerDrumNote", 352, 2, 34}, BadField{"myDrumNote", 354, 2, 82},
+        BadField{"firstBeatNote", 356, 2, 0}, BadField{"otherBeatNote", 358, 2, 127},
+        BadField{"intervalDirection", 364, 2, 3}, BadField{"melodyKey", 460, 2, 13},
+        BadField{"intervalFirstNote", 486, 2, 13}, BadField{"melodyScale", 488, 2, 51},
+        BadField{"melodyNoteCount", 502, 2, 0}, BadField{"melodyNoteCount", 504, 2, 11},
+        BadField{"noteDuration", 528, 2, 10}, BadField{"inputMode", 530, 2, 5},
+        BadField{"inputMode", 532, 2, 1},  // the rhythm drill has no name input
+        BadField{"inputMode", 532, 2, 4},  // nor a guitar
+        BadField{"voiceRange", 538, 2, 6}, BadField{"builtInChords", 540, 2, 2}, BadField{"chordTask", 548, 2, 0},
+        BadField{"intervalTask", 550, 2, 4}, BadField{"melodyTask", 552, 2, 4}, BadField{"rhythmTask", 554, 2, 5},
+        BadField{"melodySource", 558, 2, 0}));
 
 TEST(ConfigBlock, FlagsAndMasksAreNotRangeChecked) {
     // Switches read as "nonzero" and bit sets of any value are the user's choice, kept as stored.

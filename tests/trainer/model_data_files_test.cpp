@@ -91,7 +91,8 @@ TEST(ShippedData, ChordLibraryGuitarShapesPlayTheirPianoChords) {
         for (int i = 1; i < 6 && piano.values[i]; ++i) pianoClasses.insert((note += piano.values[i]) % 12);
         std::set<int> guitarClasses;
         for (int s = 0; s < 6; ++s)
-            if (guitar.values[s] != kStringNotPlayed) guitarClasses.insert((guitar.values[s] + openStrings[s] + 36) % 12);
+            if (guitar.values[s] != kStringNotPlayed)
+                guitarClasses.insert((guitar.values[s] + openStrings[s] + 36) % 12);
         EXPECT_TRUE(std::includes(pianoClasses.begin(), pianoClasses.end(), guitarClasses.begin(), guitarClasses.end()))
             << piano.name << ": the guitar shape plays a note outside the chord";
         EXPECT_TRUE(guitarClasses.count(piano.values[0] % 12)) << piano.name << ": the guitar shape has no root";
@@ -107,9 +108,9 @@ TEST(ShippedData, NameListsHoldTheGeneralMidiNames) {
     EXPECT_EQ("Gunshot", programs[127]);
     auto drums = common::readTextList(shipped("midiperc.h"), 48);
     ASSERT_EQ(47u, drums.size());
-    EXPECT_EQ("Acoustic Bass Drum", drums[0]);   // note 35
+    EXPECT_EQ("Acoustic Bass Drum", drums[0]);  // note 35
     EXPECT_EQ("Acoustic Snare", drums[38 - 35]);
-    EXPECT_EQ("Open Triangle", drums[46]);       // note 81
+    EXPECT_EQ("Open Triangle", drums[46]);  // note 81
 }
 
 }  // namespace

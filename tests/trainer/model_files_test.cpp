@@ -39,18 +39,19 @@ protected:
             for (std::uint16_t v : bitReversalTable(i == 0 ? 10 : 11)) put(v, 2);
         else if (i < 4)
             for (double v : sineTable(i == 2 ? 1024 : 2048)) put(std::bit_cast<std::uint64_t>(v), 8);
-        else
-            out.assign(kDataTables[i].size, 1);
+        else out.assign(kDataTables[i].size, 1);
         return out;
     }
     void write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                              static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(folder / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     void writeText(const std::string& name, const std::string& text) {
         write(name, std::vector<std::uint8_t>(text.begin(), text.end()));
     }
-    std::vector<std::uint8_t> read(const fs::path& path) { return common::readFileBytes(path).value_or(std::vector<std::uint8_t>{}); }
+    std::vector<std::uint8_t> read(const fs::path& path) {
+        return common::readFileBytes(path).value_or(std::vector<std::uint8_t>{});
+    }
     std::string readText(const std::string& name) {
         auto bytes = read(folder / name);
         return std::string(bytes.begin(), bytes.end());
@@ -252,7 +253,7 @@ TEST_F(TrainerFolder, RepeatingAndMutingFromAConfigurationAgreeWithTheClockAndTh
         unsigned loopSilently, clicksOnly;
     };
     const Case cases[] = {
-        {1, 1, 0, true, true, 1, 1},   {1, 0, 0, true, false, 1, 0}, {0, 1, 0, false, false, 0, 0},
+        {1, 1, 0, true, true, 1, 1},   {1, 0, 0, true, false, 1, 0},  {0, 1, 0, false, false, 0, 0},
         {0, 0, 1, false, false, 0, 1}, {0, 0, 0, false, false, 0, 0},
     };
     for (const Case& c : cases) {
@@ -264,8 +265,8 @@ TEST_F(TrainerFolder, RepeatingAndMutingFromAConfigurationAgreeWithTheClockAndTh
         block.rhythmRead = c.read;
         write("repeat.c31", image(block));
         ASSERT_EQ(LoadStatus::Loaded, loadConfiguration(*state, folder / "repeat.c31", codec).status);
-        const std::string what = "repeat " + std::to_string(c.repeat) + " muted " + std::to_string(c.muted) +
-                                 " read " + std::to_string(c.read);
+        const std::string what = "repeat " + std::to_string(c.repeat) + " muted " + std::to_string(c.muted) + " read " +
+                                 std::to_string(c.read);
         EXPECT_EQ(c.repeating, state->taps.repeating) << what;
         EXPECT_EQ(c.mutedAfter, state->taps.muted) << what;
         EXPECT_EQ(c.loopSilently, state->beatBlock.loopSilently.load()) << what;
@@ -310,7 +311,7 @@ TEST(ConfigurationSaveName, ExtensionIsAppendedUnlessPresentInAnyCase) {
         const char* saved;
     };
     const Case cases[] = {
-        {"lesson", "lesson.c31"},   {"lesson.C31", "lesson.C31"}, {"lesson.c31", "lesson.c31"},
+        {"lesson", "lesson.c31"},       {"lesson.C31", "lesson.C31"},   {"lesson.c31", "lesson.c31"},
         {"lesson.C3", "lesson.C3.c31"}, {"a.c31.txt", "a.c31.txt.c31"}, {"x.cfg", "x.cfg.c31"},
     };
     for (const Case& c : cases) EXPECT_EQ(fs::path(c.saved), configurationSaveName(c.chosen, codec)) << c.chosen;
@@ -393,7 +394,8 @@ TEST_F(TrainerFolder, DamagedLibrariesAreReadAsFarAsTheyAreSound) {
     EXPECT_EQ((std::vector<std::uint8_t>{5}), read(folder / "patterns.auc")) << "an existing file is not replaced";
     EXPECT_EQ(melodies, read(folder / "melodies.auc"));
     ASSERT_EQ(2u, report.notices.size());
-    EXPECT_NE(std::string::npos, report.notices[0].find("melodies.auc is damaged: 243 of its 250 records")) << report.notices[0];
+    EXPECT_NE(std::string::npos, report.notices[0].find("melodies.auc is damaged: 243 of its 250 records"))
+        << report.notices[0];
     EXPECT_NE(std::string::npos, report.notices[1].find("patterns.auc is damaged")) << report.notices[1];
 }
 
@@ -411,7 +413,7 @@ TEST_F(TrainerFolder, UnreadableDamagedOrReadOnlyLibrariesAreNeverReplaced) {
         std::string file;
         std::optional<Bytes> bytes;  // nothing: a folder stands where the file should be (unreadable)
         bool readOnly;
-        const char* notice;          // part of the notice; nullptr for none
+        const char* notice;  // part of the notice; nullptr for none
         std::size_t melodiesAfter, scalesAfter;
     };
     const Case cases[] = {

@@ -19,7 +19,7 @@ TEST(ChordLibrary, RecordsInterleavePianoAndGuitar) {
     EXPECT_EQ("Major", r.text(12, 25));
     EXPECT_EQ(100, r.i16(37 + 10));  // guitar 0, low E not played
     EXPECT_EQ("C", r.text(37 + 12, 25));
-    EXPECT_EQ(48, r.i16(58 * 37));   // piano 29 is record 58
+    EXPECT_EQ(48, r.i16(58 * 37));  // piano 29 is record 58
     EXPECT_EQ(lib, decodeChordLibrary(bytes));
 }
 

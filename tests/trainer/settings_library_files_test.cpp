@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "common/file_io.h"
-#include "trainer/settings/library_files.h"
 #include "trainer/model/trainer_files.h"
+#include "trainer/settings/library_files.h"
 
 namespace trainer::settings {
 namespace {
@@ -23,7 +23,9 @@ protected:
         state.folder = root;
     }
     void TearDown() override { std::filesystem::remove_all(root); }
-    Bytes read(std::string_view file) { return common::readFileBytes(state.folder / std::string(file)).value_or(Bytes{}); }
+    Bytes read(std::string_view file) {
+        return common::readFileBytes(state.folder / std::string(file)).value_or(Bytes{});
+    }
 
     std::filesystem::path root;
     TrainerState state;

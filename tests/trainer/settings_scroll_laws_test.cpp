@@ -7,7 +7,12 @@ namespace trainer::settings {
 namespace {
 
 TEST(VolumeScroll, StepsAndEnds) {
-    struct Case { int value; ScrollAction action; int thumb; int expected; };
+    struct Case {
+        int value;
+        ScrollAction action;
+        int thumb;
+        int expected;
+    };
     const Case cases[] = {
         {5, ScrollAction::PageLeft, 0, 0},      {20, ScrollAction::PageLeft, 0, 4},
         {120, ScrollAction::PageRight, 0, 127}, {100, ScrollAction::PageRight, 0, 116},

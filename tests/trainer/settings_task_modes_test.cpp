@@ -10,9 +10,13 @@ namespace trainer::settings {
 namespace {
 
 TEST(MelodyTaskMap, ModeShowsTaskAndDeviceAndComesBack) {
-    struct Case { InputMode mode; MelodyTask task; int device; };
+    struct Case {
+        InputMode mode;
+        MelodyTask task;
+        int device;
+    };
     const Case cases[] = {
-        {InputMode::Name, MelodyTask::Recognize, 1},   {InputMode::Notation, MelodyTask::Write, 1},
+        {InputMode::Name, MelodyTask::Recognize, 1},     {InputMode::Notation, MelodyTask::Write, 1},
         {InputMode::Microphone, MelodyTask::Imitate, 0}, {InputMode::Piano, MelodyTask::Imitate, 1},
         {InputMode::Guitar, MelodyTask::Imitate, 2},
     };
@@ -28,7 +32,13 @@ TEST(MelodyTaskMap, ModeShowsTaskAndDeviceAndComesBack) {
 }
 
 TEST(IntervalTaskMap, EachTaskTakesItsOwnDeviceAndKind) {
-    struct Case { std::uint16_t task; bool recognizeMelodic; int hear, create; InputMode mode; bool melodic; };
+    struct Case {
+        std::uint16_t task;
+        bool recognizeMelodic;
+        int hear, create;
+        InputMode mode;
+        bool melodic;
+    };
     const Case cases[] = {
         {1, true, 0, 3, InputMode::Name, true},        {1, false, 0, 3, InputMode::Name, false},
         {2, true, 0, 3, InputMode::Microphone, false}, {2, true, 1, 3, InputMode::Notation, false},
@@ -91,7 +101,7 @@ TEST(DrillModeChoice, CurrentDrillSwitchesThroughTheShellOtherDrillsOnlyKeepTheM
     EXPECT_EQ(InputMode::Name, s.config.modeOf(DrillType::Melody));
     ASSERT_FALSE(actions.calls.empty());
     EXPECT_EQ("closeMicrophone", actions.calls.front());  // the wave-in device closes first
-    EXPECT_FALSE(s.drillSettingsChanged);                   // the switch asked its own question
+    EXPECT_FALSE(s.drillSettingsChanged);                 // the switch asked its own question
 
     testing::RecordingActions other;
     applyDrillModeChoice(s, {DrillType::Chords, InputMode::Guitar, false}, other);

@@ -231,10 +231,17 @@ TEST_F(Shell, BeatsPerBarAreKeptPerRhythmLevel) {
 }
 
 TEST_F(Shell, HelpOpensAtTheContentsOnlyForTheMelodyOnTheGuitar) {
-    const struct { DrillType drill; InputMode mode; bool contents; } cases[] = {
-        {DrillType::Melody, InputMode::Guitar, true},      {DrillType::Melody, InputMode::Piano, false},
-        {DrillType::Melody, InputMode::Name, false},       {DrillType::Melody, InputMode::Microphone, false},
-        {DrillType::Rhythm, kDrum, false},                 {DrillType::Intervals, InputMode::Guitar, false},
+    const struct {
+        DrillType drill;
+        InputMode mode;
+        bool contents;
+    } cases[] = {
+        {DrillType::Melody, InputMode::Guitar, true},
+        {DrillType::Melody, InputMode::Piano, false},
+        {DrillType::Melody, InputMode::Name, false},
+        {DrillType::Melody, InputMode::Microphone, false},
+        {DrillType::Rhythm, kDrum, false},
+        {DrillType::Intervals, InputMode::Guitar, false},
         {DrillType::Chords, InputMode::Guitar, false},
     };
     for (const auto& c : cases) {
@@ -344,9 +351,9 @@ TEST_F(Shell, SpaceOutsideTheRhythmDrillSoundsMyDrumFirstInEveryInputMode) {
         unsigned key;
     };
     const Case cases[] = {
-        {DrillType::Melody, InputMode::Piano, vk::Space},        {DrillType::Melody, InputMode::Microphone, vk::Space},
-        {DrillType::Melody, InputMode::Microphone, vk::F12},     {DrillType::Intervals, InputMode::Name, vk::Space},
-        {DrillType::Chords, InputMode::Notation, vk::Space},     {DrillType::Chords, InputMode::Microphone, vk::Space},
+        {DrillType::Melody, InputMode::Piano, vk::Space},    {DrillType::Melody, InputMode::Microphone, vk::Space},
+        {DrillType::Melody, InputMode::Microphone, vk::F12}, {DrillType::Intervals, InputMode::Name, vk::Space},
+        {DrillType::Chords, InputMode::Notation, vk::Space}, {DrillType::Chords, InputMode::Microphone, vk::Space},
     };
     // Notes how many MIDI messages had gone out when the sung note was judged.
     struct OrderedActions : RecordingActions {
@@ -366,8 +373,8 @@ TEST_F(Shell, SpaceOutsideTheRhythmDrillSoundsMyDrumFirstInEveryInputMode) {
         state->drillType = c.drill;
         state->config.setModeOf(c.drill, c.mode);
         onKeyDown(*state, c.key, false, false, ordered);
-        const std::string where = "drill " + std::to_string(static_cast<int>(c.drill)) + " mode " +
-                                  std::to_string(static_cast<int>(c.mode));
+        const std::string where =
+            "drill " + std::to_string(static_cast<int>(c.drill)) + " mode " + std::to_string(static_cast<int>(c.mode));
         ASSERT_EQ(1u, rig.midi.sent.size()) << where;
         EXPECT_EQ(153u | (42u << 8) | (127u << 16), rig.midi.sent[0]) << where;
         if (c.mode == InputMode::Microphone) {

@@ -16,8 +16,8 @@ namespace trainer::testing {
 
 class FakeMidiOut : public sound::MidiOutPort {
 public:
-    std::vector<std::string> names;        // one per device
-    std::optional<std::string> failOpen;   // error text when open must fail
+    std::vector<std::string> names;       // one per device
+    std::optional<std::string> failOpen;  // error text when open must fail
     std::vector<std::uint32_t> sent;
     std::vector<int> opened;
     int closes = 0;
@@ -133,7 +133,10 @@ public:
     bool micOpens = true;
     TrainerState* state = nullptr;  // when set, opening the microphone marks it open
 
-    void closeMicrophone() override { calls.push_back("closeMicrophone"); if (state) state->micOpen = false; }
+    void closeMicrophone() override {
+        calls.push_back("closeMicrophone");
+        if (state) state->micOpen = false;
+    }
     bool openMicrophone() override {
         calls.push_back("openMicrophone");
         if (state) state->micOpen = micOpens;

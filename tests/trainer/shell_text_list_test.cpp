@@ -20,8 +20,8 @@ TEST(TextList, LineEndsOfEveryKindAreRemovedAndNothingElse) {
     const Case cases[] = {
         {"Acoustic Grand Piano\r\nBright Acoustic Piano\r\n", {"Acoustic Grand Piano", "Bright Acoustic Piano"}},
         {"Bass Drum 1\nSide Stick\n", {"Bass Drum 1", "Side Stick"}},
-        {"Gunshot", {"Gunshot"}},                 // no line end: the last letter stays
-        {"a\r\n\r\nb", {"a", "", "b"}},           // an empty line is an empty name
+        {"Gunshot", {"Gunshot"}},        // no line end: the last letter stays
+        {"a\r\n\r\nb", {"a", "", "b"}},  // an empty line is an empty name
         {"\n", {""}},
         {"", {}},
         {"old\rmac\r", {"old", "mac"}},

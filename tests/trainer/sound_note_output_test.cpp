@@ -30,7 +30,7 @@ TEST(NoteOutput, SpeakerBeepsOnlyForItsFourNoteOnStatuses) {
         std::uint8_t status;
         bool beeps;
     };
-    const Case cases[] = {{0x90, true}, {0x91, false}, {0x92, true}, {0x99, true}, {0x9F, true},
+    const Case cases[] = {{0x90, true},  {0x91, false}, {0x92, true},  {0x99, true}, {0x9F, true},
                           {0x93, false}, {0xC0, false}, {0x80, false}, {0x9E, false}};
     for (const Case& c : cases) {
         rig.speaker.beeps.clear();
@@ -65,7 +65,8 @@ TEST(NoteOutput, PauseIsTakenModulo65536) {
 
 TEST(NoteOutput, DeviceListCapsAndCutsNames) {
     SoundRig rig;
-    for (int i = 0; i < 20; ++i) rig.midi.names.push_back("Synth " + std::to_string(i) + " with a very long device name");
+    for (int i = 0; i < 20; ++i)
+        rig.midi.names.push_back("Synth " + std::to_string(i) + " with a very long device name");
     EXPECT_FALSE(rig.output.startUp());
     const auto& list = rig.output.deviceList();
     ASSERT_EQ(2u + 17u, list.size());
@@ -178,13 +179,13 @@ TEST(VoiceComments, PicksNeverRepeatThePreviousOne) {
 TEST(VoiceComments, FilesFollowThePicksAndTheTest) {
     SoundRig rig;
     rig.random.values = {0, 0, 2, 2};
-    rig.output.playPraise();     // 0 yes
-    rig.output.playPraise();     // 0 again -> 1 right
-    rig.output.playReproach();   // 2 try
+    rig.output.playPraise();    // 0 yes
+    rig.output.playPraise();    // 0 again -> 1 right
+    rig.output.playReproach();  // 2 try
     rig.output.testMode = 1;
-    rig.output.playReproach();   // 2 again -> 0 no
+    rig.output.playReproach();  // 2 again -> 0 no
     rig.random.values = {1};
-    rig.output.playReproach();   // 1 wrong
+    rig.output.playReproach();  // 1 wrong
     rig.output.playParting();
     EXPECT_EQ((std::vector<std::string>{"yes.wav", "right.wav", "try.wav", "no.wav", "wrong.wav", "come.wav"}),
               rig.waves.played);

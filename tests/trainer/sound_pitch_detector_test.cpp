@@ -111,9 +111,9 @@ TEST_F(Detector, DeviationInEighthsOfASemitone) {
     };
     // An eighth is 12.5 cents, truncated toward zero.
     const Case cases[] = {
-        {33, 31, 2},  {33, -44, -3}, {33, 6, 0},   {9, 40, 3},   {9, -20, -1},
-        {24, 56, -3},   // past the half: the next note, 44 cents flat of it
-        {45, -31, -2}, {2, 47, 3},   {48, 0, 0},
+        {33, 31, 2},   {33, -44, -3}, {33, 6, 0},
+        {9, 40, 3},    {9, -20, -1},  {24, 56, -3},  // past the half: the next note, 44 cents flat of it
+        {45, -31, -2}, {2, 47, 3},    {48, 0, 0},
     };
     for (const Case& c : cases) {
         state = PitchState{};

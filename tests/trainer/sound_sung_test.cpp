@@ -39,8 +39,8 @@ TEST(Leniency, ForgivesOneSemitoneTowardTheExpectedNoteOnly) {
         {"a semitone low but sharp of it", sung(32, -0.5), A, A},
         {"a semitone low and flat", sung(32, 0.5), A, 8},
         {"a whole tone high, flat", sung(35, 0.5), A, B},
-        {"C sung flat for B", sung(24, 0.5), B, B},       // the wrap from C down to B
-        {"B sung sharp for C", sung(23, -0.5), C, C},     // and from B up to C
+        {"C sung flat for B", sung(24, 0.5), B, B},    // the wrap from C down to B
+        {"B sung sharp for C", sung(23, -0.5), C, C},  // and from B up to C
         {"C# sung flat for C", sung(25, 0.5), C, C},
         {"D sung flat for C#", sung(26, 0.5), Cs, Cs},
         {"C sung sharp for C#", sung(24, -0.5), Cs, Cs},
@@ -60,10 +60,10 @@ TEST(SungAnswer, TheExpectedNoteWhenItsPitchClassWasSung) {
 }
 
 TEST(SungAnswer, AmongChordNotesAnExactPitchClassComesBeforeTheLeniency) {
-    const std::vector<int> chord{60, 64, 67};  // C E G
-    EXPECT_EQ(64, sungAnswerAmong(sung(4), chord));        // E2 finds E4
-    EXPECT_EQ(67, sungAnswerAmong(sung(32, 0.3), chord));  // a flat G#3 counts as G
-    EXPECT_EQ(60, sungAnswerAmong(sung(11, -0.3), chord)); // a sharp B2 counts as C
+    const std::vector<int> chord{60, 64, 67};               // C E G
+    EXPECT_EQ(64, sungAnswerAmong(sung(4), chord));         // E2 finds E4
+    EXPECT_EQ(67, sungAnswerAmong(sung(32, 0.3), chord));   // a flat G#3 counts as G
+    EXPECT_EQ(60, sungAnswerAmong(sung(11, -0.3), chord));  // a sharp B2 counts as C
     // F sung sharp: no leniency toward E (that would be flat), and F# is not in the chord.
     EXPECT_EQ(36 + 5, sungAnswerAmong(sung(5, -0.3), chord));
     // E and F both present: E sung flat stays E.
@@ -80,7 +80,8 @@ std::vector<std::uint8_t> block(double amplitude, std::size_t start) {
     std::vector<std::uint8_t> out(kOnsetBlock);
     for (std::size_t i = 0; i < out.size(); ++i)
         out[i] = static_cast<std::uint8_t>(
-            128 + std::lround(amplitude * std::sin(2 * std::numbers::pi * 220.0 * static_cast<double>(start + i) / 11025.0)));
+            128 +
+            std::lround(amplitude * std::sin(2 * std::numbers::pi * 220.0 * static_cast<double>(start + i) / 11025.0)));
     return out;
 }
 

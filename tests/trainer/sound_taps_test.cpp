@@ -130,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EvaluationCase{"InTime", true, 0, {0, B, 2 * B, 3 * B}, true, {121, 229, 337, 445}},
         EvaluationCase{"OneTickLateAndEarly", true, 0, {T, B - T, 2 * B + T + 20, 3 * B}, true, {130, 220, 346, 445}},
-        EvaluationCase{"TwoTicksLateAtHardestLevel", true, 0, {0, B + 2 * T, 2 * B, 3 * B}, false,
-                       {121, 247, 337, 445}},
+        EvaluationCase{
+            "TwoTicksLateAtHardestLevel", true, 0, {0, B + 2 * T, 2 * B, 3 * B}, false, {121, 247, 337, 445}},
         // Before the clock's start: early by one tick, drawn left of the line start, still right.
         EvaluationCase{"FirstTapBeforeStart", true, 3, {-T - 10, B, 2 * B, 3 * B}, true, {112, 229, 337, 445}},
         // Far before the start: kept just left of the line, and wrong.
@@ -140,18 +140,34 @@ INSTANTIATE_TEST_SUITE_P(
         EvaluationCase{"SnappedLate", false, 3, {0, B + 4 * T, 2 * B, 3 * B}, true, {121, 238, 337, 445}},
         EvaluationCase{"SnappedEarly", false, 3, {0, B - 4 * T, 2 * B, 3 * B}, true, {121, 220, 337, 445}},
         EvaluationCase{"BeyondTolerance", false, 3, {0, B + 5 * T, 2 * B, 3 * B}, false, {121, 274, 337, 445}},
-        EvaluationCase{"Level6WithoutClicksAcceptsElevenTicks", false, 6, {0, B + 11 * T, 2 * B, 3 * B}, true,
+        EvaluationCase{"Level6WithoutClicksAcceptsElevenTicks",
+                       false,
+                       6,
+                       {0, B + 11 * T, 2 * B, 3 * B},
+                       true,
                        {121, 238, 337, 445}},
-        EvaluationCase{"Level6WithoutClicksRefusesTwelveTicks", false, 6, {0, B + 12 * T, 2 * B, 3 * B}, false,
+        EvaluationCase{"Level6WithoutClicksRefusesTwelveTicks",
+                       false,
+                       6,
+                       {0, B + 12 * T, 2 * B, 3 * B},
+                       false,
                        {121, 337, 337, 445}},
         EvaluationCase{"FewerTapsThanOnsets", true, 3, {0, B, 2 * B}, false, {121, 229, 337}},
-        EvaluationCase{"ExtraTapDrawnAtTheEnd", true, 3, {0, B, 2 * B, 3 * B, 3 * B + 2 * T}, false,
-                       {121, 229, 337, 445, 578}},
+        EvaluationCase{
+            "ExtraTapDrawnAtTheEnd", true, 3, {0, B, 2 * B, 3 * B, 3 * B + 2 * T}, false, {121, 229, 337, 445, 578}},
         // Without clicks only the spacing counts: the whole answer may come late. With clicks the
         // same answer is measured from the pass it began in, and is three beats late.
-        EvaluationCase{"ShiftedWithoutClicks", false, 0, {7 * B + 13, 8 * B + 13, 9 * B + 13, 10 * B + 13}, true,
+        EvaluationCase{"ShiftedWithoutClicks",
+                       false,
+                       0,
+                       {7 * B + 13, 8 * B + 13, 9 * B + 13, 10 * B + 13},
+                       true,
                        {121, 229, 337, 445}},
-        EvaluationCase{"ShiftedWithClicks", true, 0, {7 * B + 13, 8 * B + 13, 9 * B + 13, 10 * B + 13}, false,
+        EvaluationCase{"ShiftedWithClicks",
+                       true,
+                       0,
+                       {7 * B + 13, 8 * B + 13, 9 * B + 13, 10 * B + 13},
+                       false,
                        {445, 553, 578, 578}}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -221,8 +237,8 @@ TEST_F(Taps, WhereTapsAreNotTaken) {
     settings.busy = true;
     EXPECT_FALSE(tapAt({100}).soundMyDrum);
     settings.busy = false;
-    for (auto [drill, input] : {std::pair{DrillType::Melody, InputMode::Piano},
-                                std::pair{DrillType::Rhythm, InputMode::Notation}}) {
+    for (auto [drill, input] :
+         {std::pair{DrillType::Melody, InputMode::Piano}, std::pair{DrillType::Rhythm, InputMode::Notation}}) {
         settings.drill = drill;
         settings.input = input;
         const TapResult r = tapAt({100});

@@ -51,9 +51,9 @@ double share(const PcmAudio& audio, int channel, const std::vector<float>& refer
 TEST(CentreRemover, TheCentredVoiceGoesAndTheSidesStay) {
     const std::size_t frames = kRate * 2;
     const auto voice = add(media::test::sine(330, kRate, frames, 6000), media::test::sine(660, kRate, frames, 3000));
-    const auto guitar = media::test::sine(1234, kRate, frames, 5000);   // hard left
-    const auto organ = media::test::sine(523, kRate, frames, 5000);     // hard right
-    const auto bass = media::test::sine(55, kRate, frames, 5000);       // centred, below the voice band
+    const auto guitar = media::test::sine(1234, kRate, frames, 5000);  // hard left
+    const auto organ = media::test::sine(523, kRate, frames, 5000);    // hard right
+    const auto bass = media::test::sine(55, kRate, frames, 5000);      // centred, below the voice band
     const PcmAudio song = stereo(add(add(voice, guitar), bass), add(add(voice, organ), bass));
     const auto backing = removeCentre(song);
     ASSERT_TRUE(backing);
@@ -91,7 +91,8 @@ TEST(KeyTempo, KeyChangesAreInTuneOnSines) {
         change.semitones = semitones;
         const auto out = changeKeyTempo(tone, change).audio;
         ASSERT_TRUE(out);
-        EXPECT_NEAR(static_cast<double>(out->frames()), static_cast<double>(tone.frames()), 0.01 * static_cast<double>(tone.frames()));
+        EXPECT_NEAR(static_cast<double>(out->frames()), static_cast<double>(tone.frames()),
+                    0.01 * static_cast<double>(tone.frames()));
         const double expected = 440.0 * std::pow(2.0, semitones / 12.0);
         const double measured = media::test::measuredFrequency<std::int16_t>(out->samples, 2, kRate, 8000);
         EXPECT_NEAR(media::test::cents(measured, expected), 0.0, 1.0);
@@ -103,8 +104,10 @@ PcmAudio clicks(double bpm, double seconds) {
     const double every = 60.0 / bpm * kRate;
     for (double at = 0; at + 2000 < static_cast<double>(a.frames()); at += every)
         for (std::size_t i = 0; i < 2000; ++i) {
-            const auto v = static_cast<std::int16_t>(20000 * std::sin(static_cast<double>(i) * 0.3) * std::exp(-static_cast<double>(i) / 300.0));
-            a.samples[(static_cast<std::size_t>(at) + i) * 2] = a.samples[(static_cast<std::size_t>(at) + i) * 2 + 1] = v;
+            const auto v = static_cast<std::int16_t>(20000 * std::sin(static_cast<double>(i) * 0.3) *
+                                                     std::exp(-static_cast<double>(i) / 300.0));
+            a.samples[(static_cast<std::size_t>(at) + i) * 2] = a.samples[(static_cast<std::size_t>(at) + i) * 2 + 1] =
+                v;
         }
     return a;
 }
@@ -140,7 +143,8 @@ TEST(KeyTempo, ArgumentsAreReadAsTheCommandLineWritesThem) {
     EXPECT_EQ(bpmArgument(120 * 1.5), "-bpm=180.000000");
     EXPECT_EQ(pitchArgument(-3), "-pitch=-3");
     std::string error;
-    const std::vector<std::string> args{"soundstretch", "in.wav", "out.wav", pitchArgument(-3), bpmArgument(180), "-bpm"};
+    const std::vector<std::string> args{"soundstretch",    "in.wav",         "out.wav",
+                                        pitchArgument(-3), bpmArgument(180), "-bpm"};
     const auto job = parseStretchArguments(args, error);
     ASSERT_TRUE(job);
     EXPECT_EQ(job->input, "in.wav");
@@ -156,7 +160,8 @@ TEST(KeyTempo, ArgumentsAreReadAsTheCommandLineWritesThem) {
 class MixFiles : public ::testing::Test {
 protected:
     // Each test its own folder: ctest runs the cases side by side.
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
         (std::string("voxstrip_mix_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { std::filesystem::create_directories(folder); }
     void TearDown() override { std::filesystem::remove_all(folder); }
@@ -176,14 +181,19 @@ protected:
 
 std::vector<std::int16_t> ramp(std::size_t count, int start, int step) {
     std::vector<std::int16_t> v(count);
-    for (std::size_t i = 0; i < count; ++i) v[i] = static_cast<std::int16_t>((start + static_cast<int>(i) * step) % 30000);
+    for (std::size_t i = 0; i < count; ++i)
+        v[i] = static_cast<std::int16_t>((start + static_cast<int>(i) * step) % 30000);
     return v;
 }
 
 TEST_F(MixFiles, HalvesOverTheCommonLengthAndKeepsTheLongerTail) {
     // Lengths around the 100,000-byte block (50,000 samples): both shorter, either longer, equal.
-    for (auto [na, nb] : {std::pair<std::size_t, std::size_t>{49998, 50000}, {50000, 50002}, {150004, 60000},
-                          {60000, 150004}, {100000, 100000}, {2, 0}}) {
+    for (auto [na, nb] : {std::pair<std::size_t, std::size_t>{49998, 50000},
+                          {50000, 50002},
+                          {150004, 60000},
+                          {60000, 150004},
+                          {100000, 100000},
+                          {2, 0}}) {
         SCOPED_TRACE(std::to_string(na) + " " + std::to_string(nb));
         const auto a = ramp(na, 7, 3), b = ramp(nb, -9, -5);
         const auto out = folder / "out.wav";
@@ -209,8 +219,10 @@ TEST_F(MixFiles, FullScaleNeverWrapsAround) {
 TEST_F(MixFiles, RefusesWhatItCannotMixAndLeavesTheOutputAlone) {
     const auto out = wav("out.wav", {1, 2, 3, 4});
     const auto before = read(out).samples;
-    EXPECT_EQ(combineTracks(wav("a.wav", {1, 2}), wav("b.wav", {1, 2}, 2, 22050), out, folder / "s.wav"), MixResult::FormatsDiffer);
-    EXPECT_EQ(combineTracks(wav("a.wav", {1, 2}), folder / "missing.wav", out, folder / "s.wav"), MixResult::CannotOpen);
+    EXPECT_EQ(combineTracks(wav("a.wav", {1, 2}), wav("b.wav", {1, 2}, 2, 22050), out, folder / "s.wav"),
+              MixResult::FormatsDiffer);
+    EXPECT_EQ(combineTracks(wav("a.wav", {1, 2}), folder / "missing.wav", out, folder / "s.wav"),
+              MixResult::CannotOpen);
     std::ofstream(folder / "text.wav") << "not a wave file at all, just words that go on for a while";
     EXPECT_EQ(combineTracks(folder / "text.wav", wav("b.wav", {1, 2}), out, folder / "s.wav"), MixResult::CannotOpen);
     EXPECT_EQ(read(out).samples, before);

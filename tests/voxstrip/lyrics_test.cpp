@@ -114,7 +114,8 @@ TEST(LyricsCopy, ReadsBackWithTheSameLines) {
     const std::string words = "[00:05]First line\r\n[01:05]Zweite Zeile \xC3\xBC\r\nThird line";
     const std::string unicode = "Line \xE2\x99\xAA one\r\nLine two";
     for (const std::string& text : {words, unicode}) {
-        for (const Bytes& original : {song({}), song({id3v1Block()}), song({standardLyricsTag("old words"), id3v1Block()})}) {
+        for (const Bytes& original :
+             {song({}), song({id3v1Block()}), song({standardLyricsTag("old words"), id3v1Block()})}) {
             const Bytes copy = songWithLyrics(original, text);
             EXPECT_EQ(std::string(copy.end() - 128, copy.end() - 125), "TAG");
             const Bytes audio = fakeAudio();

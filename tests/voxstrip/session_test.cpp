@@ -4,11 +4,11 @@
 #include "voxstrip/session_rules.h"
 #include "voxstrip/work_files.h"
 
+#include "common/file_io.h"
 #include "media/mp3_decoder.h"
+#include "tests/media/signal_tools.h"
 #include "voxstrip/mp3_encoder.h"
 #include "voxstrip/song_files.h"
-#include "common/file_io.h"
-#include "tests/media/signal_tools.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +40,16 @@ TEST(SessionRules, SaveMenuAndQuestionBeforeLoading) {
         const wchar_t* offer;
     } cases[] = {
         {{true, false, false, false}, {false, false, false, false}, nullptr},
-        {{true, true, false, false}, {false, true, false, false}, L"Would you like to save\nthe 'Song' track\n with vocals removed?"},
-        {{true, false, true, false}, {true, false, false, false}, L"Would you like to save your recording\nfor 'Song'?"},
+        {{true, true, false, false},
+         {false, true, false, false},
+         L"Would you like to save\nthe 'Song' track\n with vocals removed?"},
+        {{true, false, true, false},
+         {true, false, false, false},
+         L"Would you like to save your recording\nfor 'Song'?"},
         {{true, true, true, true}, {true, true, true, true}, L"Would you like to save your recording\nfor 'Song'?"},
-        {{true, false, false, true}, {false, false, false, true}, L"Would you like to save\nthe 'Song' track\n with new pitch and tempo?"},
+        {{true, false, false, true},
+         {false, false, false, true},
+         L"Would you like to save\nthe 'Song' track\n with new pitch and tempo?"},
     };
     for (const auto& c : cases) {
         const SaveMenuState menu = saveMenuState(c.flags);
@@ -85,7 +91,8 @@ TEST(SessionRules, KeyTempoVolumesAndNames) {
 class SessionJobs : public ::testing::Test {
 protected:
     // Each test its own folder: ctest runs the cases side by side.
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
         (std::string("voxstrip_session_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     SessionAudio session;
     void SetUp() override {
@@ -120,16 +127,19 @@ TEST_F(SessionJobs, LoadRemoveRekeyRecordAndSave) {
     EXPECT_EQ(read(session.files.backing()).frames(), read(session.files.song()).frames());
 
     // A take sung at the original key, then the key goes up: the take is first brought back.
-    ASSERT_TRUE(writeWavFile(std::filesystem::path(session.files.recording()), media::test::sineAudio(300, 44100, 44100 * 4, 2)));
+    ASSERT_TRUE(writeWavFile(std::filesystem::path(session.files.recording()),
+                             media::test::sineAudio(300, 44100, 44100 * 4, 2)));
     session.recordingExists = true;
     session.recordedAt = session.keyTempo;
     session.keyTempo.semitones = 2;
     ASSERT_EQ(applyKeyTempo(session).end, JobEnd::Done);
     EXPECT_TRUE(session.pristineRecordingMade);
     const auto shifted = read(session.files.song());
-    EXPECT_NEAR(media::test::measuredFrequency<std::int16_t>(shifted.samples, 2, 44100, 8000), 440 * std::pow(2.0, 2 / 12.0), 1.0);
+    EXPECT_NEAR(media::test::measuredFrequency<std::int16_t>(shifted.samples, 2, 44100, 8000),
+                440 * std::pow(2.0, 2 / 12.0), 1.0);
     const auto take = read(session.files.recording());
-    EXPECT_NEAR(media::test::measuredFrequency<std::int16_t>(take.samples, 2, 44100, 8000), 300 * std::pow(2.0, 2 / 12.0), 1.0);
+    EXPECT_NEAR(media::test::measuredFrequency<std::int16_t>(take.samples, 2, 44100, 8000),
+                300 * std::pow(2.0, 2 / 12.0), 1.0);
 
     // Saving: the longer take over the backing as WAV, and as MP3.
     ASSERT_EQ(saveAs(session, SaveKind::RecordingAndBacking, folder / "both.wav", false, 1).end, JobEnd::Done);
@@ -144,7 +154,8 @@ TEST_F(SessionJobs, LoadRemoveRekeyRecordAndSave) {
 
 TEST_F(SessionJobs, AFailedSaveLeavesThePreviousFile) {
     ASSERT_TRUE(common::writeFileAtomically(folder / "keep.wav", std::vector<std::uint8_t>{1, 2, 3}));
-    EXPECT_EQ(saveAs(session, SaveKind::BackingOnly, folder / "keep.wav", false, 1).end, JobEnd::Failed);  // no backing yet
+    EXPECT_EQ(saveAs(session, SaveKind::BackingOnly, folder / "keep.wav", false, 1).end,
+              JobEnd::Failed);  // no backing yet
     EXPECT_EQ(saveAs(session, SaveKind::RecordingAndBacking, folder / "keep.wav", true, 2).end, JobEnd::Failed);
     EXPECT_EQ(*common::readFileBytes(folder / "keep.wav"), (std::vector<std::uint8_t>{1, 2, 3}));
     bool foreign = false;

@@ -1,6 +1,6 @@
 // The tag reader: tags written by id3v2 and eyeD3, and hand-made ones that lie about their sizes.
-#include "voxstrip/lyrics_lines.h"
 #include "voxstrip/song_tags.h"
+#include "voxstrip/lyrics_lines.h"
 
 #include "common/file_io.h"
 #include "tests/voxstrip/tag_builder.h"
@@ -89,25 +89,31 @@ std::vector<HandMadeCase> handMadeCases() {
         {"v2.4 syncsafe frame size of 200 bytes",
          withAudio(id3Tag(4, concat({frame("USLT", describedText("", long200), 4), title3}))), "Song", long200},
         {"UTF-16 lyrics with a description", withAudio(id3Tag(3, frame("USLT", utf16Lyrics))), "", "Hi!"},
-        {"a zero-size frame is stepped over",
-         withAudio(id3Tag(3, concat({frame("TALB", {}, 3, 0), lyrics3}))), "", "Sing along"},
+        {"a zero-size frame is stepped over", withAudio(id3Tag(3, concat({frame("TALB", {}, 3, 0), lyrics3}))), "",
+         "Sing along"},
         {"a frame claiming more than the tag ends the scan",
          withAudio(id3Tag(3, concat({title3, frame("USLT", describedText("", "Sing"), 3, 5000)}))), "Song", ""},
         {"a tag claiming more than the file is read as far as it goes",
          id3Tag(3, concat({title3, lyrics3}), 0, 0, 1'000'000), "Song", "Sing along"},
-        {"a truncated frame is not read past the file's end", [&] {
+        {"a truncated frame is not read past the file's end",
+         [&] {
              Bytes t = id3Tag(3, concat({title3, lyrics3}), 0);
              t.resize(t.size() - 4);
              return t;
-         }(), "Song", ""},
+         }(),
+         "Song", ""},
         {"an extended header is skipped", withAudio(id3Tag(3, concat({extended, title3}), 16, 0x40)), "Song", ""},
-        {"v2.3 unsynchronisation is undone", withAudio(id3Tag(3, frame("USLT", unsynced), 16, 0x80)), "", "ab\xC3\xBF" "c"},
+        {"v2.3 unsynchronisation is undone", withAudio(id3Tag(3, frame("USLT", unsynced), 16, 0x80)), "",
+         "ab\xC3\xBF"
+         "c"},
         {"version 2.2 is not read", withAudio(id3Tag(2, concat({title3}))), "", ""},
-        {"a size that is not syncsafe is refused", [] {
+        {"a size that is not syncsafe is refused",
+         [] {
              Bytes t = withAudio(id3Tag(3, Bytes{}));
              t[6] = 0x80;
              return t;
-         }(), "", ""},
+         }(),
+         "", ""},
     };
 }
 
@@ -122,8 +128,8 @@ TEST(SongTagsHandMade, EverySizeIsCheckedBeforeUse) {
 }
 
 TEST(SongTagsHandMade, EveryCutOfATagIsReadSafely) {
-    const Bytes file = withAudio(id3Tag(4, concat({frame("TIT2", textBody("Song"), 4),
-                                                   frame("USLT", describedText("d", "Words here"), 4)})));
+    const Bytes file = withAudio(
+        id3Tag(4, concat({frame("TIT2", textBody("Song"), 4), frame("USLT", describedText("d", "Words here"), 4)})));
     for (std::size_t size = 0; size <= file.size(); ++size) {
         SongTags tags;
         readId3v2(std::span(file).first(size), tags);  // the sanitizers watch every read

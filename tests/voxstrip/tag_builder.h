@@ -62,7 +62,8 @@ inline Bytes id3Tag(int version, const Bytes& frames, std::size_t padding = 16, 
     t.push_back(static_cast<std::uint8_t>(version));
     t.push_back(0);
     t.push_back(flags);
-    appendSyncsafe(t, claimedSize >= 0 ? static_cast<std::uint32_t>(claimedSize) : static_cast<std::uint32_t>(frames.size() + padding));
+    appendSyncsafe(t, claimedSize >= 0 ? static_cast<std::uint32_t>(claimedSize)
+                                       : static_cast<std::uint32_t>(frames.size() + padding));
     t.insert(t.end(), frames.begin(), frames.end());
     t.insert(t.end(), padding, 0);
     return t;

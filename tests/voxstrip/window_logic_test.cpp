@@ -9,7 +9,8 @@
 namespace voxstrip {
 namespace {
 
-std::shared_ptr<const media::PcmAudio> constant(std::int16_t left, std::int16_t right, std::size_t frames, std::uint32_t rate = 44100) {
+std::shared_ptr<const media::PcmAudio> constant(std::int16_t left, std::int16_t right, std::size_t frames,
+                                                std::uint32_t rate = 44100) {
     auto a = std::make_shared<media::PcmAudio>();
     a->sampleRate = rate;
     a->channels = 2;
@@ -26,9 +27,9 @@ TEST(SectionMixer, MixesGainsMutesAndBalance) {
     mixer.setBalance(Section::Song, -1.0f);  // all left
     std::vector<std::int16_t> out(8 * 2);
     ASSERT_EQ(mixer.render(out), 8u);
-    EXPECT_EQ(out[0], 1000 + 1000);   // song left, backing left at half gain
-    EXPECT_EQ(out[1], 0 - 1000);      // song turned off on the right
-    EXPECT_EQ(out[12], 1000);         // frame 6: the backing has ended
+    EXPECT_EQ(out[0], 1000 + 1000);  // song left, backing left at half gain
+    EXPECT_EQ(out[1], 0 - 1000);     // song turned off on the right
+    EXPECT_EQ(out[12], 1000);        // frame 6: the backing has ended
     EXPECT_NEAR(mixer.levels(Section::Backing).left, 1000 / 32768.0, 1e-4);
     EXPECT_EQ(mixer.levels(Section::Recording).left, 0.0f);
     mixer.setMuted(Section::Song, true);
@@ -68,9 +69,11 @@ TEST(WindowLayout, SlidersAndHotAreas) {
 }
 
 TEST(WebAddresses, OnlyPlainWebAddressesAreOpened) {
-    for (const wchar_t* good : {L"https://lyrics.example/", L"http://www.example.com/page?a=1&b=2"}) EXPECT_TRUE(isPlainWebAddress(good)) << good;
-    for (const wchar_t* bad : {L"file:///C:/Windows/system32/calc.exe", L"C:\\Windows\\notepad.exe", L"https://",
-                               L"https://a b", L"https://x\" /c calc", L"javascript:alert(1)", L"\\\\server\\share", L""})
+    for (const wchar_t* good : {L"https://lyrics.example/", L"http://www.example.com/page?a=1&b=2"})
+        EXPECT_TRUE(isPlainWebAddress(good)) << good;
+    for (const wchar_t* bad :
+         {L"file:///C:/Windows/system32/calc.exe", L"C:\\Windows\\notepad.exe", L"https://", L"https://a b",
+          L"https://x\" /c calc", L"javascript:alert(1)", L"\\\\server\\share", L""})
         EXPECT_FALSE(isPlainWebAddress(bad)) << bad;
 }
 

@@ -14,10 +14,10 @@
 // when holding the note would grade it. The last line reads "# buffers <n> detector_us <t>": the
 // processor time spent in the detector itself.
 #include <cmath>
-#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -141,7 +141,6 @@ int main(int argc, char** argv) {
         pos += block;
         ++buffers;
     }
-    std::printf("# buffers %zu detector_us %.1f\n", buffers,
-                1e6 * static_cast<double>(spent) / CLOCKS_PER_SEC);
+    std::printf("# buffers %zu detector_us %.1f\n", buffers, 1e6 * static_cast<double>(spent) / CLOCKS_PER_SEC);
     return 0;
 }

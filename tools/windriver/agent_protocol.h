@@ -28,9 +28,9 @@ constexpr std::uint32_t kMenuTextChars = 128 * 1024;
 
 struct MenuRequest {
     MenuOp op;
-    std::uint32_t commandId;   // Prepare: the item to look for
+    std::uint32_t commandId;  // Prepare: the item to look for
     MenuStatus status;
-    std::uint32_t found;       // Prepare: 1 when the item is in the menu
+    std::uint32_t found;  // Prepare: 1 when the item is in the menu
     std::uint32_t checked;
     std::uint32_t grayed;
     std::uint32_t textLength;  // List: characters used in text

@@ -14,8 +14,7 @@ HWND keyboardTarget(HWND top) {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
     const DWORD threadId = GetWindowThreadProcessId(top, nullptr);
-    if (GetGUIThreadInfo(threadId, &info) && info.hwndFocus &&
-        (info.hwndFocus == top || IsChild(top, info.hwndFocus)))
+    if (GetGUIThreadInfo(threadId, &info) && info.hwndFocus && (info.hwndFocus == top || IsChild(top, info.hwndFocus)))
         return info.hwndFocus;
     return top;
 }
@@ -57,13 +56,24 @@ LPARAM keyData(UINT vk, bool up) {
     const UINT scan = MapVirtualKeyW(vk, MAPVK_VK_TO_VSC);
     bool extended = false;
     switch (vk) {
-    case VK_INSERT: case VK_DELETE: case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT:
-    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: case VK_DIVIDE: case VK_NUMLOCK:
-    case VK_RCONTROL: case VK_RMENU: case VK_LWIN: case VK_RWIN: case VK_APPS:
-        extended = true;
-        break;
-    default:
-        break;
+    case VK_INSERT:
+    case VK_DELETE:
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_DIVIDE:
+    case VK_NUMLOCK:
+    case VK_RCONTROL:
+    case VK_RMENU:
+    case VK_LWIN:
+    case VK_RWIN:
+    case VK_APPS: extended = true; break;
+    default: break;
     }
     LPARAM data = 1 | (static_cast<LPARAM>(scan & 0xFF) << 16);
     if (extended) data |= LPARAM{1} << 24;
@@ -95,8 +105,7 @@ int commandPress(const std::vector<std::wstring>& args) {
 int commandClick(const std::vector<std::wstring>& args) {
     long long x = 0;
     long long y = 0;
-    if (!parseNumber(args[1], x) || !parseNumber(args[2], y) || x < -32768 || x > 32767 || y < -32768 ||
-        y > 32767) {
+    if (!parseNumber(args[1], x) || !parseNumber(args[2], y) || x < -32768 || x > 32767 || y < -32768 || y > 32767) {
         complain(L"click needs whole-number client coordinates, not " + inQuotes(args[1]) + L" " + inQuotes(args[2]));
         return Usage;
     }
@@ -148,10 +157,8 @@ int commandKey(const std::vector<std::wstring>& args) {
     // Alt and F10 arrive as system keys, which is what opens a window's menu.
     const bool system = vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU || vk == VK_F10;
     const UINT keyCode = static_cast<UINT>(vk);
-    if (how != L"up")
-        postAndSettle(target, system ? WM_SYSKEYDOWN : WM_KEYDOWN, keyCode, keyData(keyCode, false), top);
-    if (how != L"down")
-        postAndSettle(target, system ? WM_SYSKEYUP : WM_KEYUP, keyCode, keyData(keyCode, true), top);
+    if (how != L"up") postAndSettle(target, system ? WM_SYSKEYDOWN : WM_KEYDOWN, keyCode, keyData(keyCode, false), top);
+    if (how != L"down") postAndSettle(target, system ? WM_SYSKEYUP : WM_KEYUP, keyCode, keyData(keyCode, true), top);
     return Ok;
 }
 

@@ -9,10 +9,10 @@
 
 namespace windriver {
 
-int commandPress(const std::vector<std::wstring>& args);   // press <title> <id>
-int commandClick(const std::vector<std::wstring>& args);   // click <title> <x> <y> [left|right]
-int commandKey(const std::vector<std::wstring>& args);     // key <title> <vk> [down|up|both]
-int commandChars(const std::vector<std::wstring>& args);   // chars <title> <text>
-int commandClose(const std::vector<std::wstring>& args);   // close <title>
+int commandPress(const std::vector<std::wstring>& args);  // press <title> <id>
+int commandClick(const std::vector<std::wstring>& args);  // click <title> <x> <y> [left|right]
+int commandKey(const std::vector<std::wstring>& args);    // key <title> <vk> [down|up|both]
+int commandChars(const std::vector<std::wstring>& args);  // chars <title> <text>
+int commandClose(const std::vector<std::wstring>& args);  // close <title>
 
 }  // namespace windriver

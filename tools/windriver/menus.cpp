@@ -1,9 +1,9 @@
 #include "tools/windriver/menus.h"
 
-#include "tools/windriver/console_io.h"
-#include "tools/windriver/settle.h"
 #include "tools/windriver/agent_loader.h"
 #include "tools/windriver/agent_protocol.h"
+#include "tools/windriver/console_io.h"
+#include "tools/windriver/settle.h"
 #include "tools/windriver/window_finder.h"
 
 #include <windows.h>
@@ -20,10 +20,11 @@ class MenuAgent {
 public:
     MenuAgent() {
         const std::wstring name = kMenuMappingPrefix + std::to_wstring(GetCurrentProcessId());
-        mapping_ = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(MenuRequest),
-                                      name.c_str());
+        mapping_ =
+            CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(MenuRequest), name.c_str());
         if (mapping_)
-            request_ = static_cast<MenuRequest*>(MapViewOfFile(mapping_, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(MenuRequest)));
+            request_ =
+                static_cast<MenuRequest*>(MapViewOfFile(mapping_, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(MenuRequest)));
     }
     ~MenuAgent() {
         if (request_) UnmapViewOfFile(request_);
@@ -48,8 +49,8 @@ public:
         request_->op = op;
         request_->commandId = commandId;
         DWORD_PTR result = 0;
-        SendMessageTimeoutW(window, RegisterWindowMessageW(kMenuRequestMessage), GetCurrentProcessId(), 0,
-                            SMTO_NORMAL, kAgentTimeoutMs, &result);
+        SendMessageTimeoutW(window, RegisterWindowMessageW(kMenuRequestMessage), GetCurrentProcessId(), 0, SMTO_NORMAL,
+                            kAgentTimeoutMs, &result);
         UnhookWindowsHookEx(installed);
         if (request_->status == MenuStatus::Pending) {
             complain(L"the menu agent gave no answer from " + inQuotes(windowTitle(window)));

@@ -114,8 +114,8 @@ int commandAnswer(const std::vector<std::wstring>& args) {
         }
         offered += (offered.empty() ? L"" : L", ") + inQuotes(label);
     }
-    complain(L"the message box " + inQuotes(windowTitle(box)) + L" has no button " + inQuotes(wanted) +
-             L" (it has " + offered + L")");
+    complain(L"the message box " + inQuotes(windowTitle(box)) + L" has no button " + inQuotes(wanted) + L" (it has " +
+             offered + L")");
     return NotFound;
 }
 

@@ -17,7 +17,7 @@ namespace windriver {
 
 bool isMessageBox(HWND hwnd);
 
-int commandMsgbox(const std::vector<std::wstring>& args);   // msgbox [timeout_ms]
-int commandAnswer(const std::vector<std::wstring>& args);   // answer <button-text> [timeout_ms]
+int commandMsgbox(const std::vector<std::wstring>& args);  // msgbox [timeout_ms]
+int commandAnswer(const std::vector<std::wstring>& args);  // answer <button-text> [timeout_ms]
 
 }  // namespace windriver

@@ -124,7 +124,8 @@ bool parseBox(const std::vector<std::wstring>& args, size_t first, std::wstring_
     long long* fields[4] = {&box.x, &box.y, &box.width, &box.height};
     for (size_t k = 0; k < 4; ++k)
         if (!parseNumber(args[first + k], *fields[k]) || (k >= 2 && *fields[k] < 0)) {
-            complain(std::wstring(command) + L" needs whole-number x, y, width and height, not " + inQuotes(args[first + k]));
+            complain(std::wstring(command) + L" needs whole-number x, y, width and height, not " +
+                     inQuotes(args[first + k]));
             return false;
         }
     return true;

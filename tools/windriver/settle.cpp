@@ -18,7 +18,8 @@ constexpr int kRoundTrips = 3;
 unsigned long long g_sequence = 0;
 
 void noteBusy() {
-    complain(L"note: the program is still busy " + std::to_wstring(kSettleTimeoutMs) + L" ms after the input; going on");
+    complain(L"note: the program is still busy " + std::to_wstring(kSettleTimeoutMs) +
+             L" ms after the input; going on");
 }
 
 // The marker way; false when the agent cannot be hooked into the thread.
@@ -27,8 +28,8 @@ bool settleByMarker(DWORD threadId) {
     HHOOK installed = hook ? SetWindowsHookExW(WH_GETMESSAGE, hook, agentModule(), threadId) : nullptr;
     if (!installed) return false;
     const unsigned long long sequence = ++g_sequence;
-    const std::wstring name = kSettleEventPrefix + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                              std::to_wstring(sequence);
+    const std::wstring name =
+        kSettleEventPrefix + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(sequence);
     HANDLE settled = CreateEventW(nullptr, TRUE, FALSE, name.c_str());
     HANDLE thread = OpenThread(SYNCHRONIZE, FALSE, threadId);
     const UINT marker = RegisterWindowMessageW(kSettleMarkerMessage);

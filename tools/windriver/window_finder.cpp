@@ -83,8 +83,8 @@ std::wstring controlText(HWND hwnd) {
         return windowTitle(hwnd);
     std::wstring text(length + 1, L'\0');
     DWORD_PTR got = 0;
-    if (!SendMessageTimeoutW(hwnd, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()),
-                             SMTO_ABORTIFHUNG, kTextTimeoutMs, &got))
+    if (!SendMessageTimeoutW(hwnd, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                             kTextTimeoutMs, &got))
         return windowTitle(hwnd);
     text.resize(std::min<size_t>(got, length));
     return text;
@@ -156,8 +156,7 @@ HWND findControl(HWND top, long long id) {
         if (IsWindowVisible(child)) return child;
         if (!hidden) hidden = child;
     }
-    if (!hidden)
-        complain(L"no control with id " + std::to_wstring(id) + L" in window " + inQuotes(windowTitle(top)));
+    if (!hidden) complain(L"no control with id " + std::to_wstring(id) + L" in window " + inQuotes(windowTitle(top)));
     return hidden;
 }
 

@@ -39,15 +39,16 @@ std::vector<Band> bevelFrame(const Rect& outer, BevelVariant variant, int base, 
     std::vector<Band> out;
     for (int r = 0; r < 4; ++r) {
         switch (variant) {
-            case BevelVariant::TwoPixel:
-                addRing(out, outer.inset(2 * r, 2 * r), 2, colours.paletteAt(base - r), colours.paletteAt(base - 6 + r), true);
-                break;
-            case BevelVariant::OnePixel:
-                addRing(out, outer.inset(r, r), 1, colours.paletteAt(base - 3 - r), colours.paletteAt(base - 3 + r), true);
-                break;
-            case BevelVariant::TopLeftOnly:
-                addRing(out, outer.inset(2 * r, 2 * r), 2, colours.paletteAt(base - r), {}, false);
-                break;
+        case BevelVariant::TwoPixel:
+            addRing(out, outer.inset(2 * r, 2 * r), 2, colours.paletteAt(base - r), colours.paletteAt(base - 6 + r),
+                    true);
+            break;
+        case BevelVariant::OnePixel:
+            addRing(out, outer.inset(r, r), 1, colours.paletteAt(base - 3 - r), colours.paletteAt(base - 3 + r), true);
+            break;
+        case BevelVariant::TopLeftOnly:
+            addRing(out, outer.inset(2 * r, 2 * r), 2, colours.paletteAt(base - r), {}, false);
+            break;
         }
     }
     return out;
@@ -65,8 +66,8 @@ PaletteButtonShape paletteButton(const Rect& b, int base, int w, const ScreenCol
         const int rx = x + width - k * w - 1, by = y + height - k * w - 1;
         const Rgb lit = colours.paletteAt(base - k), shaded = colours.paletteAt(base - 6 + k);
         const int x0 = lx - half, x1 = rx - half + w, y0 = ty - half, y1 = by - half + w;
-        shape.rings.push_back({{x0, y0, x1, y0 + w}, lit});                // top
-        shape.rings.push_back({{x0, y0, x0 + w, y1}, lit});                // left
+        shape.rings.push_back({{x0, y0, x1, y0 + w}, lit});                   // top
+        shape.rings.push_back({{x0, y0, x0 + w, y1}, lit});                   // left
         shape.rings.push_back({{x0, by - half, x1, by - half + w}, shaded});  // bottom
         shape.rings.push_back({{rx - half, y0, rx - half + w, y1}, shaded});  // right
     }

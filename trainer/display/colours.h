@@ -54,8 +54,8 @@ inline constexpr std::array<Rgb, kFixedColourCount> kFixedColours{{
 
 // Which colour of pal.bin each paletteColours entry takes.
 inline constexpr std::array<std::uint8_t, kPaletteColourCount> kPaletteIndex{
-    54, 38, 37, 67, 138, 94, 127, 40, 49, 80, 77, 54, 123, 35, 2, 4, 5, 3,
-    24, 11, 76, 135, 88, 103, 74, 111, 98, 132, 49, 46, 12, 15, 35, 45, 47};
+    54, 38, 37, 67,  138, 94,  127, 40,  49, 80,  77, 54, 123, 35, 2,  4,  5, 3,
+    24, 11, 76, 135, 88,  103, 74,  111, 98, 132, 49, 46, 12,  15, 35, 45, 47};
 
 inline constexpr std::size_t kPalBinSize = 768;
 
@@ -81,9 +81,9 @@ struct Band {
 };
 
 enum class BevelVariant {
-    TwoPixel,      // four 2-pixel rings: lit [b-r], shaded [b-6+r]
-    OnePixel,      // four 1-pixel rings: lit [b-3-r], shaded [b-3+r]
-    TopLeftOnly,   // the lit edges of the 2-pixel variant only
+    TwoPixel,     // four 2-pixel rings: lit [b-r], shaded [b-6+r]
+    OnePixel,     // four 1-pixel rings: lit [b-3-r], shaded [b-3+r]
+    TopLeftOnly,  // the lit edges of the 2-pixel variant only
 };
 
 // Four nested rings drawn inward from outer, top and left first, then bottom and right.

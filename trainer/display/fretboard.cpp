@@ -125,7 +125,9 @@ FretChange releaseFret(FretboardView& v) {
     return change;
 }
 
-int stringLineY(const FretboardView& v, int string) { return v.config.boardTop + 7 * v.config.stringSpacing / 20 + v.config.stringSpacing * string; }
+int stringLineY(const FretboardView& v, int string) {
+    return v.config.boardTop + 7 * v.config.stringSpacing / 20 + v.config.stringSpacing * string;
+}
 
 int fretSpaceCentreX(const FretboardView& v, int fret) {
     if (fret < 0 || fret >= kFretPositions) return 0;

@@ -49,9 +49,7 @@ struct FretboardView {
     bool echoToPicker = false;
     std::uint8_t soundingNote = 0;
 
-    Rect board() const {
-        return Rect::xywh(config.boardLeft, config.boardTop, config.boardWidth, config.boardHeight);
-    }
+    Rect board() const { return Rect::xywh(config.boardLeft, config.boardTop, config.boardWidth, config.boardHeight); }
 };
 
 FretboardView makeFretboardView(const FretboardConfig& config = kMainFretboard);

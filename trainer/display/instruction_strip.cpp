@@ -10,33 +10,44 @@ struct Message {
 };
 
 constexpr Message kMessages[] = {
-    {1, {10, 10, 10},
+    {1,
+     {10, 10, 10},
      {"Identify each of the sounds played by the computer", "with the left mouse button and then press the right",
       "mouse button (or the 'Enter' key) to confirm."}},
-    {2, {4, 4, 4},
+    {2,
+     {4, 4, 4},
      {"Play this rhythmic pattern on the space-bar. Then wait 1 second,",
       "or press 'Enter' to confirm. To cancel a bad start press 'Delete'",
       "Change speed, if you like, and press 'Repeat' or CTRL key."}},
-    {3, {8, 8, 8},
-     {"Identify the interval you heard with the RIGHT mouse (or", "LEFT mouse and press Enter). With the left mouse you can",
+    {3,
+     {8, 8, 8},
+     {"Identify the interval you heard with the RIGHT mouse (or",
+      "LEFT mouse and press Enter). With the left mouse you can",
       "hear the intervals (below the Average rating only)."}},
-    {4, {7, 7, 7},
-     {"Identify the chord with the RIGHT button (or the LEFT and", "press Enter).For lower levels use left mouse to hear them.",
+    {4,
+     {7, 7, 7},
+     {"Identify the chord with the RIGHT button (or the LEFT and",
+      "press Enter).For lower levels use left mouse to hear them.",
       "You may select whichever chords you want to practice."}},
-    {5, {8, 8, 13},
-     {"Your musical abilities are being measured now. This will", "determine and save the difficulty levels for next use.",
-      "To INTERRUPT this test click 'TEST' again."}},
-    {6, {1, 1, 1},
+    {5,
+     {8, 8, 13},
+     {"Your musical abilities are being measured now. This will",
+      "determine and save the difficulty levels for next use.", "To INTERRUPT this test click 'TEST' again."}},
+    {6,
+     {1, 1, 1},
      {"Sing each note of the drill while pressing 'Evaluate'(or the Space-Bar)",
       "for each note.   You may also try the Options-Microphone and select",
       "'evaluate by holding'.  Accuracy depends on the microphone and voice."}},
-    {8, {2, 2, 2},
+    {8,
+     {2, 2, 2},
      {"Sing this rhythm in front of the microphone. Use very short syllables",
       "with strong attack consonants (as 'ta-ta' or 'da-da') and make sure",
       "the graphic column goes up above the slider button for each syllable."}},
-    {9, {20, 20, 20},
+    {9,
+     {20, 20, 20},
      {"Write down this rhythm pattern by", "clicking the right mouse button on", "the selected rhythm units."}},
-    {10, {10, 10, 10},
+    {10,
+     {10, 10, 10},
      {"Identify each of the sounds required on this drill", "with the left mouse button and then press the right",
       "mouse button (or the 'Enter' key) to confirm."}},
 };
@@ -45,17 +56,17 @@ constexpr Message kMessages[] = {
 
 int instructionMessage(const InstructionContext& c) {
     switch (c.drill) {
-        case Drill::Melody:
-            if (c.testRunning) return 5;
-            return c.mode == InputMode::Microphone ? 6 : 1;
-        case Drill::Rhythm:
-            if (c.mode == kDrum) return 2;
-            return c.mode == InputMode::Microphone ? 8 : 9;
-        case Drill::Intervals:
-        case Drill::Chords:
-            if (c.mode == InputMode::Name) return c.drill == Drill::Intervals ? 3 : 4;
-            if (c.mode == InputMode::Microphone) return 6;
-            return c.createTask ? 10 : 1;
+    case Drill::Melody:
+        if (c.testRunning) return 5;
+        return c.mode == InputMode::Microphone ? 6 : 1;
+    case Drill::Rhythm:
+        if (c.mode == kDrum) return 2;
+        return c.mode == InputMode::Microphone ? 8 : 9;
+    case Drill::Intervals:
+    case Drill::Chords:
+        if (c.mode == InputMode::Name) return c.drill == Drill::Intervals ? 3 : 4;
+        if (c.mode == InputMode::Microphone) return 6;
+        return c.createTask ? 10 : 1;
     }
     return 1;
 }

@@ -16,7 +16,7 @@ inline constexpr int kInstructionLineLength = 72;
 struct InstructionContext {
     Drill drill = Drill::Melody;
     InputMode mode = InputMode::Piano;
-    bool createTask = false;   // intervals of the melodic kind, or chords in arpeggio style
+    bool createTask = false;  // intervals of the melodic kind, or chords in arpeggio style
     bool testRunning = false;
 };
 

@@ -38,14 +38,14 @@ public:
     virtual void noteOn(int channel, int note, int velocity) = 0;
     virtual void noteOff(int channel, int note) = 0;
     // Pictures.
-    virtual void clearStage() = 0;                     // black rectangle (110, 10)-(591, 296)
-    virtual void showPicture(int top) = 0;             // the keyboard picture at (240, top)
+    virtual void clearStage() = 0;          // black rectangle (110, 10)-(591, 296)
+    virtual void showPicture(int top) = 0;  // the keyboard picture at (240, top)
     virtual void showKeyboards(IntroKeyboards which) = 0;
-    virtual void showDrillArea() = 0;                  // with "- Click Mouse To Continue -"
+    virtual void showDrillArea() = 0;                      // with "- Click Mouse To Continue -"
     virtual void showKey(int midiNote, bool pressed) = 0;  // on the drill area's keyboard
     virtual void showTicker(const std::string& window) = 0;
     virtual void showEllipse() = 0;
-    virtual void showGreeting(bool highlighted) = 0;   // "Let's begin the drills!"
+    virtual void showGreeting(bool highlighted) = 0;  // "Let's begin the drills!"
     // Time: waits that long unless something ends the wait first. paintEnds: a paint request ends
     // the wait (in the tune); otherwise it waits on (in the opening, whose own drawing a window
     // system may ask to repaint while it appears).
@@ -53,16 +53,16 @@ public:
 };
 
 struct IntroSettings {
-    int channel = 0;        // the configured MIDI channel, 0 ... 15
-    bool midi = true;       // false: the PC speaker (melody only, 30 ms a step)
-    int tickerWidth = 60;   // characters that fit into the instruction strip
+    int channel = 0;       // the configured MIDI channel, 0 ... 15
+    bool midi = true;      // false: the PC speaker (melody only, 30 ms a step)
+    int tickerWidth = 60;  // characters that fit into the instruction strip
 };
 
 enum class IntroEnd {
-    TuneOver,   // 14 runs
+    TuneOver,  // 14 runs
     Clicked,
     Repainted,
-    Closed,     // nothing after: no finish, no greeting
+    Closed,  // nothing after: no finish, no greeting
 };
 
 struct IntroOutcome {

@@ -9,8 +9,8 @@
 
 namespace trainer::display {
 
-inline constexpr int kIntroSteps = 48;      // steps of one run of the tune
-inline constexpr int kIntroRuns = 14;       // runs before the tune ends by itself
+inline constexpr int kIntroSteps = 48;  // steps of one run of the tune
+inline constexpr int kIntroRuns = 14;   // runs before the tune ends by itself
 inline constexpr int kIntroBassNotes = 8;
 
 // Melody, as internal pitch numbers (MIDI = value + 35).

@@ -56,10 +56,14 @@ bool isBlackKey(int key) { return isBlackPitch(key); }
 
 KeyKind keyKind(int key) {
     switch (positiveMod(key, 12)) {
-        case 0: case 5: return KeyKind::WhiteBlackRight;
-        case 4: case 11: return KeyKind::WhiteBlackLeft;
-        case 2: case 7: case 9: return KeyKind::WhiteBothSides;
-        default: return KeyKind::Black;
+    case 0:
+    case 5: return KeyKind::WhiteBlackRight;
+    case 4:
+    case 11: return KeyKind::WhiteBlackLeft;
+    case 2:
+    case 7:
+    case 9: return KeyKind::WhiteBothSides;
+    default: return KeyKind::Black;
     }
 }
 

@@ -12,7 +12,9 @@ constexpr double kDegree = std::numbers::pi / 180.0;
 constexpr double kKnobZero = 90.0 * kDegree - 0.6457;  // where value 0 points
 constexpr int kPointerHalfWidth = 4;
 
-Knob knobAt(int x, int y, int value) { return Knob{Rect::xywh(x, y, kKnobSize, kKnobSize), std::clamp(value, 0, kKnobMaximum)}; }
+Knob knobAt(int x, int y, int value) {
+    return Knob{Rect::xywh(x, y, kKnobSize, kKnobSize), std::clamp(value, 0, kKnobMaximum)};
+}
 
 }  // namespace
 
@@ -25,7 +27,9 @@ int scaleTickLength(int note) {
 
 PointerShape pitchPointerAt(int x) {
     // Below the longest ticks (20 pixels from the scale's top), so wiping it leaves the scale whole.
-    return {{x, kScaleTickTop + 22}, {x - kPointerHalfWidth, kPitchDial.bottom - 6}, {x + kPointerHalfWidth, kPitchDial.bottom - 6}};
+    return {{x, kScaleTickTop + 22},
+            {x - kPointerHalfWidth, kPitchDial.bottom - 6},
+            {x + kPointerHalfWidth, kPitchDial.bottom - 6}};
 }
 
 Rect pitchPointerBand(int x) {
@@ -49,7 +53,7 @@ int knobValueToward(const Knob& knob, int x, int y) {
     double a = std::atan2(-dx, dy);
     if (a < 0) a += 2 * std::numbers::pi;
     const double v = (a - kKnobZero) / (2.0 * kDegree);
-    if (v < 0) return 0;                    // left of straight down
+    if (v < 0) return 0;                        // left of straight down
     if (v > kKnobMaximum) return kKnobMaximum;  // right of it
     return static_cast<int>(v);
 }

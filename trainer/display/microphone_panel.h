@@ -15,11 +15,11 @@ namespace trainer::display {
 
 // ---- the panel of the pitch drills ----
 
-inline constexpr Rect kMicBackground{132, 95, 591, 274};    // fixedColours[12]
-inline constexpr Rect kMicPanel{117, 80, 581, 259};         // fixedColours[10]
-inline constexpr Rect kPitchDial{134, 100, 564, 175};       // rounded, corner 38
+inline constexpr Rect kMicBackground{132, 95, 591, 274};  // fixedColours[12]
+inline constexpr Rect kMicPanel{117, 80, 581, 259};       // fixedColours[10]
+inline constexpr Rect kPitchDial{134, 100, 564, 175};     // rounded, corner 38
 inline constexpr int kPitchDialCorner = 38;
-inline constexpr int kScaleFirstTickX = 156;                // C2; 8 pixels a semitone
+inline constexpr int kScaleFirstTickX = 156;  // C2; 8 pixels a semitone
 inline constexpr int kScaleTickSpacing = 8;
 inline constexpr int kScaleTickTop = 120;
 inline constexpr int kScaleLettersY = 103;
@@ -27,7 +27,7 @@ inline constexpr int kScaleLettersX = 153;
 // The pointer stands at the scale's origin + 8 x note + deviation + 19 (note 0, deviation 0: the
 // first tick).
 inline constexpr int kScaleOrigin = kScaleFirstTickX - 19;
-inline constexpr Rect kLevelBox{275, 188, 425, 248};        // fixedColours[3], double frame
+inline constexpr Rect kLevelBox{275, 188, 425, 248};  // fixedColours[3], double frame
 inline constexpr int kWaveformLeft = 280;
 inline constexpr Rect kEvaluateButton = Rect::xywh(135, 230, 126, 29);
 inline constexpr Rect kEvaluateDot{135 + 104, 230 + 10, 135 + 116, 230 + 22};
@@ -48,14 +48,14 @@ inline constexpr int kKnobSize = 28;
 inline constexpr int kKnobMaximum = 126;
 
 struct Knob {
-    Rect box;      // 28 x 28
-    int value = 0; // 0 ... 126
+    Rect box;       // 28 x 28
+    int value = 0;  // 0 ... 126
 
     Point centre() const { return {box.left + kKnobSize / 2, box.top + kKnobSize / 2}; }
-    Point pointerEnd() const;       // radius half width - 6
+    Point pointerEnd() const;  // radius half width - 6
 };
 // 0 points down-left, 126 down-right, through the top.
-double knobAngle(int value);        // radians: value x 2 degrees + 90 degrees - 0.6457
+double knobAngle(int value);  // radians: value x 2 degrees + 90 degrees - 0.6457
 // The value a drag to (x, y) sets: the angle of the pointer toward it, clamped at 0 on the left
 // and at 126 on the right of the dead zone around straight down.
 int knobValueToward(const Knob& knob, int x, int y);

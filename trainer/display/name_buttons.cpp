@@ -6,7 +6,7 @@ namespace trainer::display {
 namespace {
 
 constexpr const char* kIntervalNames[kIntervalNameCount] = {
-    "Minor second", "Major second", "Minor third", "Major third",  "Perfect fourth", "Augmented fourth",
+    "Minor second", "Major second", "Minor third", "Major third",   "Perfect fourth", "Augmented fourth",
     "Fifth",        "Minor sixth",  "Major sixth", "Minor seventh", "Major seventh",  "Octave"};
 
 std::uint32_t fullMask(int count) { return count >= 32 ? ~0u : (std::uint32_t{1} << count) - 1; }
@@ -15,10 +15,10 @@ std::uint32_t fullMask(int count) { return count >= 32 ? ~0u : (std::uint32_t{1}
 
 int nameItemCount(Drill drill) {
     switch (drill) {
-        case Drill::Melody: return kNoteNameCount;
-        case Drill::Intervals: return kIntervalNameCount;
-        case Drill::Chords: return kChordNameCount;
-        case Drill::Rhythm: return 0;
+    case Drill::Melody: return kNoteNameCount;
+    case Drill::Intervals: return kIntervalNameCount;
+    case Drill::Chords: return kChordNameCount;
+    case Drill::Rhythm: return 0;
     }
     return 0;
 }
@@ -26,13 +26,13 @@ int nameItemCount(Drill drill) {
 Rect nameItem(Drill drill, int i) {
     if (i < 0 || i >= nameItemCount(drill)) return {};
     switch (drill) {
-        case Drill::Melody: return Rect::xywh(179 + 28 * i, 100 + 5 * i, 28, 120 - 5 * i);
-        case Drill::Intervals: return Rect::xywh(365, 55 + 20 * i, 150, 20);
-        case Drill::Chords:
-            if (i < 10) return Rect::xywh(150, 55 + 20 * i, 100, 20);
-            if (i < 20) return Rect::xywh(310, 20 * i - 145, 100, 20);
-            return Rect::xywh(470, 20 * i - 345, 100, 20);
-        case Drill::Rhythm: break;
+    case Drill::Melody: return Rect::xywh(179 + 28 * i, 100 + 5 * i, 28, 120 - 5 * i);
+    case Drill::Intervals: return Rect::xywh(365, 55 + 20 * i, 150, 20);
+    case Drill::Chords:
+        if (i < 10) return Rect::xywh(150, 55 + 20 * i, 100, 20);
+        if (i < 20) return Rect::xywh(310, 20 * i - 145, 100, 20);
+        return Rect::xywh(470, 20 * i - 345, 100, 20);
+    case Drill::Rhythm: break;
     }
     return {};
 }
@@ -65,20 +65,20 @@ Rect chordColumnFrame(int column) {
 
 Rect allButton(Drill drill) {
     switch (drill) {
-        case Drill::Melody: return Rect::xywh(535, 160, kPictureButtonWidth, kPictureButtonHeight);
-        case Drill::Intervals: return Rect::xywh(537, 145, kPictureButtonWidth, kPictureButtonHeight);
-        case Drill::Chords: return Rect::xywh(325, 270, kPictureButtonWidth, kPictureButtonHeight);
-        case Drill::Rhythm: return Rect::xywh(350, 190, kPictureButtonWidth, kPictureButtonHeight);
+    case Drill::Melody: return Rect::xywh(535, 160, kPictureButtonWidth, kPictureButtonHeight);
+    case Drill::Intervals: return Rect::xywh(537, 145, kPictureButtonWidth, kPictureButtonHeight);
+    case Drill::Chords: return Rect::xywh(325, 270, kPictureButtonWidth, kPictureButtonHeight);
+    case Drill::Rhythm: return Rect::xywh(350, 190, kPictureButtonWidth, kPictureButtonHeight);
     }
     return {};
 }
 
 Rect noneButton(Drill drill) {
     switch (drill) {
-        case Drill::Melody: return Rect::xywh(535, 195, kPictureButtonWidth, kPictureButtonHeight);
-        case Drill::Intervals: return Rect::xywh(537, 180, kPictureButtonWidth, kPictureButtonHeight);
-        case Drill::Chords: return Rect::xywh(365, 270, kPictureButtonWidth, kPictureButtonHeight);
-        case Drill::Rhythm: return Rect::xywh(390, 190, kPictureButtonWidth, kPictureButtonHeight);  // "One"
+    case Drill::Melody: return Rect::xywh(535, 195, kPictureButtonWidth, kPictureButtonHeight);
+    case Drill::Intervals: return Rect::xywh(537, 180, kPictureButtonWidth, kPictureButtonHeight);
+    case Drill::Chords: return Rect::xywh(365, 270, kPictureButtonWidth, kPictureButtonHeight);
+    case Drill::Rhythm: return Rect::xywh(390, 190, kPictureButtonWidth, kPictureButtonHeight);  // "One"
     }
     return {};
 }
@@ -93,9 +93,7 @@ Point pipeLabelCentre(int pipe) {
     return {r.left + 14, r.bottom - 20};
 }
 
-const char* intervalName(int index) {
-    return index >= 0 && index < kIntervalNameCount ? kIntervalNames[index] : "";
-}
+const char* intervalName(int index) { return index >= 0 && index < kIntervalNameCount ? kIntervalNames[index] : ""; }
 
 std::string fitChordLabel(std::string_view label, const std::function<int(std::string_view)>& textWidth) {
     std::string text(label);
@@ -143,11 +141,11 @@ std::optional<SelectionPress> selectionControlAt(Drill drill, int x, int y) {
 
 std::uint32_t applySelectionPress(std::uint32_t mask, int itemCount, const SelectionPress& press, bool testRunning) {
     switch (press.control) {
-        case SelectionControl::All: return fullMask(itemCount);
-        case SelectionControl::None: return 0;
-        case SelectionControl::CheckBox:
-            if (testRunning || press.item < 0 || press.item >= itemCount) return mask;
-            return mask ^ (std::uint32_t{1} << press.item);
+    case SelectionControl::All: return fullMask(itemCount);
+    case SelectionControl::None: return 0;
+    case SelectionControl::CheckBox:
+        if (testRunning || press.item < 0 || press.item >= itemCount) return mask;
+        return mask ^ (std::uint32_t{1} << press.item);
     }
     return mask;
 }

@@ -16,8 +16,12 @@ const char* pitchClassName(int pitchOrClass, Accidentals accidentals) {
 
 bool isBlackPitch(int pitch) {
     switch (positiveMod(pitch, 12)) {
-        case 1: case 3: case 6: case 8: case 10: return true;
-        default: return false;
+    case 1:
+    case 3:
+    case 6:
+    case 8:
+    case 10: return true;
+    default: return false;
     }
 }
 

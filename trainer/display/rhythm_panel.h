@@ -22,17 +22,17 @@ namespace trainer::display {
 // ---- the drum ----
 
 inline constexpr Rect kDrumPicture = Rect::xywh(226, 109, 143, 83);  // bitmap 112
-inline constexpr int kDrumLinesLeft = 105 + 2;   // the notebook's left edge + 2
+inline constexpr int kDrumLinesLeft = 105 + 2;                       // the notebook's left edge + 2
 inline constexpr int kDrumLinesRight = 591;
-inline constexpr int kDrumDarkLineY = 268;       // fixedColours[12]
-inline constexpr int kDrumLightLineY = 270;      // fixedColours[0]
+inline constexpr int kDrumDarkLineY = 268;   // fixedColours[12]
+inline constexpr int kDrumLightLineY = 270;  // fixedColours[0]
 
 enum class Stick : std::uint8_t { Left, Right };
 
 struct StickPose {
-    Point from;          // the hand's end
-    Point to;            // the tip's end
-    Rect tip;            // the tip ellipse's bounding box
+    Point from;  // the hand's end
+    Point to;    // the tip's end
+    Rect tip;    // the tip ellipse's bounding box
 };
 // A stick lying at rest on its side, and the same stick striking the drum.
 StickPose restingStick(Stick stick);
@@ -52,7 +52,7 @@ enum class PanelSliderId : std::uint8_t { Tempo, ClickVolume };
 // A slider of the panel: the value map of slider.h, plus where its thumb picture and value box sit.
 struct PanelSlider {
     Slider slider;
-    int thumbLeft = 0;   // the THUMB picture's x
+    int thumbLeft = 0;  // the THUMB picture's x
     Rect valueBox;
 
     int value() const { return slider.value(); }
@@ -64,8 +64,8 @@ inline constexpr int kThumbWidth = 16;
 inline constexpr int kThumbHeight = 27;
 inline constexpr int kDragStray = 10;
 
-PanelSlider tempoPanelSlider();                   // 40 ... 140, reading 100
-PanelSlider clickVolumePanelSlider(int velocity); // 27 ... 127
+PanelSlider tempoPanelSlider();                    // 40 ... 140, reading 100
+PanelSlider clickVolumePanelSlider(int velocity);  // 27 ... 127
 
 // ---- buttons ----
 
@@ -85,7 +85,7 @@ int clampBeatsPerBar(int beats);
 inline constexpr Rect kTapLine{110, 275, 580, 300};
 inline constexpr Rect kTapMarkStrip{110, 275, 580, 285};
 inline constexpr int kTapMarkRightEnd = 578;
-inline constexpr int kPatternOrigin = 112;        // step s sits at 112 + pixelsPerTick + s * pixelsPerTick
+inline constexpr int kPatternOrigin = 112;  // step s sits at 112 + pixelsPerTick + s * pixelsPerTick
 inline constexpr int kTicksPerBeat = 12;
 
 // Where a tap or evaluation mark is drawn: at 578 once it reaches the right end, and never left of
@@ -94,9 +94,9 @@ int tapMarkX(int x);
 
 struct PatternMarker {
     int step = 0;
-    int x = 0;                   // the vertical line from (x, 298) up to (x, 290)
-    int bracketLeft = 0;         // x - pixelsPerTick: down from y 285 to 290
-    int bracketRight = 0;        // x + pixelsPerTick: up from y 290 to 284
+    int x = 0;                     // the vertical line from (x, 298) up to (x, 290)
+    int bracketLeft = 0;           // x - pixelsPerTick: down from y 285 to 290
+    int bracketRight = 0;          // x + pixelsPerTick: up from y 290 to 284
     std::optional<Point> beatDot;  // the green pixel of a note that starts a beat other than the first
 };
 inline constexpr int kMarkerLineTop = 290;
@@ -119,11 +119,11 @@ enum class PanelControl : std::uint8_t { None, TempoThumb, ClickThumb, Metronome
 
 // What the tap line shows, kept so that a repaint draws it again.
 struct TapLineMemory {
-    std::string steps;             // the pattern markers (empty: none drawn)
+    std::string steps;  // the pattern markers (empty: none drawn)
     int length = 0;
     int pixelsPerTick = 0;
-    std::vector<int> navyMarks;    // tap marks while repeating (x as drawn)
-    std::vector<int> blackMarks;   // evaluation marks
+    std::vector<int> navyMarks;   // tap marks while repeating (x as drawn)
+    std::vector<int> blackMarks;  // evaluation marks
     bool readBoxShown = false;
     int readBeats = 4;
     std::vector<int> readUnits;
@@ -132,13 +132,13 @@ struct TapLineMemory {
 struct RhythmPanelState {
     PanelSlider tempo = tempoPanelSlider();
     PanelSlider clickVolume = clickVolumePanelSlider(127);
-    bool started = false;                 // the click volume has been set from the configuration
+    bool started = false;  // the click volume has been set from the configuration
     PanelControl held = PanelControl::None;
-    int grabOffset = 0;                   // pointer y - thumb top when the drag began
-    int heldBeats = 0;                    // the beat button held down
-    bool metronomeSwitchedOn = false;     // what the held "Metronome" press switched to
+    int grabOffset = 0;                // pointer y - thumb top when the drag began
+    int heldBeats = 0;                 // the beat button held down
+    bool metronomeSwitchedOn = false;  // what the held "Metronome" press switched to
     Stick lastHit = Stick::Right;
-    bool stickDown = false;               // a stick is drawn striking
+    bool stickDown = false;  // a stick is drawn striking
     TapLineMemory tapLine;
 
     PanelSlider& slider(PanelSliderId id) { return id == PanelSliderId::Tempo ? tempo : clickVolume; }
@@ -156,15 +156,15 @@ struct RhythmPanelView {
     InputMode mode = kDrum;
     bool metronomeOn = false;
     int beatsPerBar = 4;
-    bool readBox = false;        // "READ rhythm", or repeating steadily with "muted"
-    bool tapLineShown = true;    // false while a panel is up (busy) or a custom editor is open
+    bool readBox = false;      // "READ rhythm", or repeating steadily with "muted"
+    bool tapLineShown = true;  // false while a panel is up (busy) or a custom editor is open
 };
 
 // ---- presses, drags and releases ----
 
 struct RhythmPanelContext {
     InputMode mode = kDrum;
-    bool midiOutput = false;    // the metronome switches only while notes go to MIDI
+    bool midiOutput = false;  // the metronome switches only while notes go to MIDI
     bool metronomeOn = false;
     int beatsPerBar = 4;
 };
@@ -188,12 +188,12 @@ struct RhythmPanelEvent {
 // What a step changed on the panel, for the drawing side.
 struct RhythmPanelStep {
     RhythmPanelEvent event;
-    std::optional<PanelSliderId> sliderMoved;   // redraw this slider and its value box
-    std::optional<bool> metronomeDrawn;         // draw the button, pressed (true) or up (false),
-    bool metronomeOn = false;                   // with the label of this state
-    std::optional<int> beatPressed;             // draw this beat button pressed
-    std::optional<int> beatReleased;            // draw this beat button up
-    std::optional<int> beatLabelOld;            // the previous choice's label goes black
+    std::optional<PanelSliderId> sliderMoved;  // redraw this slider and its value box
+    std::optional<bool> metronomeDrawn;        // draw the button, pressed (true) or up (false),
+    bool metronomeOn = false;                  // with the label of this state
+    std::optional<int> beatPressed;            // draw this beat button pressed
+    std::optional<int> beatReleased;           // draw this beat button up
+    std::optional<int> beatLabelOld;           // the previous choice's label goes black
 };
 
 RhythmPanelStep rhythmPanelPressStep(RhythmPanelState& state, const RhythmPanelContext& context, int x, int y);

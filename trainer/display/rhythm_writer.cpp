@@ -4,11 +4,10 @@ namespace trainer::display {
 namespace {
 
 constexpr RhythmUnit kUnits[kRhythmUnitCount] = {
-    {"LOOO", L"LOOO"}, {"LOLO", L"LOLO"}, {"LLLL", L"LLLL"}, {"LOLL", L"LOLL"}, {"LLLO", L"LLLO"},
-    {"LLOL", L"LLOL"}, {"LOOL", L"LOOL"}, {"LLOO", L"LLOO"}, {"OOOO", L"OOOO"}, {"OOLO", L"OOLO"},
-    {"OLLL", L"OLLL"}, {"OOLL", L"OOLL"}, {"OLLO", L"OLLO"}, {"OLOL", L"OLOL"}, {"OOOL", L"OOOL"},
-    {"OLOO", L"OLOO"}, {"LLL", L"LLL"},   {"LOL", L"LOL"},   {"LLO", L"LLO"},   {"OLL", L"OLL"},
-    {"OOL", L"OOL"},   {"OLO", L"OLO"},
+    {"LOOO", L"LOOO"}, {"LOLO", L"LOLO"}, {"LLLL", L"LLLL"}, {"LOLL", L"LOLL"}, {"LLLO", L"LLLO"}, {"LLOL", L"LLOL"},
+    {"LOOL", L"LOOL"}, {"LLOO", L"LLOO"}, {"OOOO", L"OOOO"}, {"OOLO", L"OOLO"}, {"OLLL", L"OLLL"}, {"OOLL", L"OOLL"},
+    {"OLLO", L"OLLO"}, {"OLOL", L"OLOL"}, {"OOOL", L"OOOL"}, {"OLOO", L"OLOO"}, {"LLL", L"LLL"},   {"LOL", L"LOL"},
+    {"LLO", L"LLO"},   {"OLL", L"OLL"},   {"OOL", L"OOL"},   {"OLO", L"OLO"},
 };
 
 }  // namespace

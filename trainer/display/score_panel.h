@@ -23,14 +23,14 @@ std::string scorePercentText(std::uint16_t correct, std::uint16_t wrong);
 int overallRating(const std::array<std::uint16_t, kScoreRows>& lastTestLevels);
 
 struct ScorePanelLayout {
-    Rect panel;         // client inset 50 left and right, 70 top and bottom
+    Rect panel;  // client inset 50 left and right, 70 top and bottom
     Rect continueButton;
-    int e;              // client centre - 80: the x most texts hang from
-    Point continueText; // centre of "Continue"
-    int separatorY;     // black at this y, white one below
+    int e;               // client centre - 80: the x most texts hang from
+    Point continueText;  // centre of "Continue"
+    int separatorY;      // black at this y, white one below
     Point lastTestHeading, todayHeading, overallRating;
     Point correctHead, wrongHead;
-    Point answerLine;   // centre of the top line's answer text
+    Point answerLine;  // centre of the top line's answer text
     Point rowLabel(int row) const { return {e - 100, panel.top + 140 + 20 * row}; }
     Point rowCorrect(int row) const { return {e + 150, panel.top + 140 + 20 * row}; }
     Point rowWrong(int row) const { return {e + 220, panel.top + 140 + 20 * row}; }

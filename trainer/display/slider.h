@@ -9,7 +9,7 @@
 namespace trainer::display {
 
 struct Slider {
-    Rect track;          // x, y, width, length
+    Rect track;  // x, y, width, length
     int minimum = 0;
     int maximum = 0;
     int step = 1;
@@ -24,8 +24,8 @@ struct Slider {
 };
 
 // The rhythm drill's sliders as the program starts them.
-Slider tempoSlider();                      // 40 ... 140, thumb at y 130 (100 beats per minute)
-Slider clickVolumeSlider(int velocity);   // 27 ... 127, thumb at y 217 - velocity
+Slider tempoSlider();                         // 40 ... 140, thumb at y 130 (100 beats per minute)
+Slider clickVolumeSlider(int velocity);       // 27 ... 127, thumb at y 217 - velocity
 Slider micThresholdSlider(int micThreshold);  // 0 ... 96, set to three quarters of the threshold
 // Dragging the threshold slider sets micThreshold to four thirds of the slider's value.
 int micThresholdFromSlider(int sliderValue);

@@ -123,7 +123,8 @@ std::optional<NoteDrawing> givenNoteInChordColumn(int pitch, Accidentals acciden
     d.noteAt = {kChordNoteX, yc - 32};
     d.sign = position->sign;
     if (d.sign != Sign::None) d.signAt = {kChordSignX, yc - 4};
-    if (position->step == kE2Step || position->step == kC4Step) d.ledger = HLine{kChordLedgerLeft, kChordLedgerRight, yc};
+    if (position->step == kE2Step || position->step == kC4Step)
+        d.ledger = HLine{kChordLedgerLeft, kChordLedgerRight, yc};
     return d;
 }
 
@@ -238,10 +239,10 @@ Rect notationNameBox(Drill drill) {
 int notationPlaceholderCount(Drill drill, int melodyNotes, int chordNotes) {
     int count = 0;
     switch (drill) {
-        case Drill::Melody: count = melodyNotes > 1 ? melodyNotes : 0; break;
-        case Drill::Intervals: count = 2; break;
-        case Drill::Chords: count = chordNotes; break;
-        case Drill::Rhythm: count = 0; break;
+    case Drill::Melody: count = melodyNotes > 1 ? melodyNotes : 0; break;
+    case Drill::Intervals: count = 2; break;
+    case Drill::Chords: count = chordNotes; break;
+    case Drill::Rhythm: count = 0; break;
     }
     return std::clamp(count, 0, kAnswerColumns);
 }

@@ -79,11 +79,11 @@ struct HLine {
 // bitmap stretched), natural 5 x 14.
 struct NoteDrawing {
     NoteBitmap bitmap = NoteBitmap::StemUp;
-    Point noteAt;              // top-left of the 12 x 38 bitmap
+    Point noteAt;  // top-left of the 12 x 38 bitmap
     Sign sign = Sign::None;
     Point signAt;
     std::optional<HLine> ledger;
-    std::string name;          // empty: no name written
+    std::string name;  // empty: no name written
     Point nameAt;
 };
 
@@ -149,22 +149,22 @@ struct PickerBox {
 };
 // Top 46, bottom 130 when the melody drill uses the piano; top 66, bottom 150 otherwise.
 PickerBox pickerBox(Drill drill, InputMode mode);
-inline constexpr int kPickerNoteX = 398;   // whole-note bitmap 102, 10 x 7
+inline constexpr int kPickerNoteX = 398;  // whole-note bitmap 102, 10 x 7
 inline constexpr int kPickerSignX = 388;
-inline constexpr int kPickerScoreX = 385;  // SCORE bitmap, at top + 8
+inline constexpr int kPickerScoreX = 385;              // SCORE bitmap, at top + 8
 int pickerStaffLineY(const PickerBox& box, int line);  // ten lines, top to bottom
 
 struct PickerPick {
-    int band = 0;    // 0 ... 21, E2 upward
+    int band = 0;  // 0 ... 21, E2 upward
     int pitch = 0;
-    int noteY = 0;   // top of the whole-note bitmap
+    int noteY = 0;  // top of the whole-note bitmap
     Sign sign = Sign::None;
     Point signAt;
     std::string name;
 };
 // The step bands overlap (6 pixels tall, 3 apart): the lowest band that matches wins.
 std::optional<PickerPick> pickOnPicker(const PickerBox& box, int x, int y, Accidentals accidentals);
-Rect pickerEraseRect(int noteY);            // before a new pick
+Rect pickerEraseRect(int noteY);               // before a new pick
 Point pickerNameCentre(const PickerBox& box);  // "Pica" name, centred
 
 // Echo of a key or fret pressed on the keyboard or fretboard.
@@ -173,8 +173,8 @@ struct PickerEcho {
     Sign sign = Sign::None;
     Point signAt;
     std::string name;
-    Point nameAt;      // left-aligned, stock fixed font on light grey
-    Rect eraseRect;    // what the release fills with the picker colour
+    Point nameAt;    // left-aligned, stock fixed font on light grey
+    Rect eraseRect;  // what the release fills with the picker colour
 };
 // For a pitch on the fretboard (staff step of the table, flats move a black key up).
 std::optional<PickerEcho> pickerEchoForPitch(const PickerBox& box, int pitch, Accidentals accidentals);

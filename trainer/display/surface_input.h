@@ -32,8 +32,8 @@ KeyChange keyboardRelease(KeyboardView& view, NoteSounder& sounder);
 
 struct FretboardStep {
     FretChange change;
-    std::optional<FretHit> pressed;  // the cell now held
-    std::optional<FretHit> released; // the cell let go
+    std::optional<FretHit> pressed;   // the cell now held
+    std::optional<FretHit> released;  // the cell let go
     std::optional<int> submitPitch;
 };
 FretboardStep fretboardPress(FretboardView& view, int x, int y, MouseButton button, NoteSounder& sounder);
@@ -53,8 +53,8 @@ struct NotationContext {
 struct NotationStep {
     std::optional<ColumnErase> erase;  // the column to clear (its staff lines restored)
     int column = 0;
-    std::optional<Placement> placed;   // the grey note to draw in the column
-    bool writePlaceholder = false;     // write "x" again under the erased column
+    std::optional<Placement> placed;  // the grey note to draw in the column
+    bool writePlaceholder = false;    // write "x" again under the erased column
 };
 // Left press: places a note when the press is strictly inside the panel, on a band, while an
 // answer is open.

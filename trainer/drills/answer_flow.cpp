@@ -4,8 +4,8 @@
 
 #include "trainer/drills/answer_grading.h"
 #include "trainer/drills/answer_slots.h"
-#include "trainer/drills/test_run.h"
 #include "trainer/drills/drill_tables.h"
+#include "trainer/drills/test_run.h"
 #include "trainer/sound/note_output.h"
 
 namespace trainer::drills {
@@ -68,10 +68,8 @@ void completeQuestion(AnswerContext& c, bool partFinished, std::uint32_t pauseMs
         return;
     }
     c.drill.sound.pause(pauseMs);
-    if (alwaysAsk || autoStart(s) || testRunning(c.drill.engine))
-        newQuestion(c.drill);
-    else
-        s.questionPending = false;
+    if (alwaysAsk || autoStart(s) || testRunning(c.drill.engine)) newQuestion(c.drill);
+    else s.questionPending = false;
 }
 
 // A wrong answer in the test: after the pause the next question (or the next part). Outside the
@@ -123,10 +121,8 @@ void rhythmVerdict(AnswerContext& c, bool right, bool tapped) {
     }
     c.drill.sound.pause(kAfterNameMs);
     // The first wrong answer of a pair did not count: the same pattern again.
-    if (c.drill.engine.answers.test.wrongRhythmRun == 1)
-        repeatQuestion(c.drill);
-    else
-        newQuestion(c.drill);
+    if (c.drill.engine.answers.test.wrongRhythmRun == 1) repeatQuestion(c.drill);
+    else newQuestion(c.drill);
 }
 
 bool melodicIntervalNote(AnswerContext& c, const IntervalQuestion& iq, int midi) {
@@ -185,10 +181,8 @@ bool answerMelodyNote(AnswerContext& c, int internalNote, std::uint32_t question
         return true;
     }
     const int midi = midiFromInternal(internalNote);
-    if (s.currentMode() == InputMode::Notation)
-        c.screen.markNote(NoteMark::Staff, static_cast<int>(p), midi);
-    else if (notes.size() > 1)
-        c.screen.markNote(NoteMark::AnswerLine, static_cast<int>(p), midi);
+    if (s.currentMode() == InputMode::Notation) c.screen.markNote(NoteMark::Staff, static_cast<int>(p), midi);
+    else if (notes.size() > 1) c.screen.markNote(NoteMark::AnswerLine, static_cast<int>(p), midi);
     q.answerPosition = static_cast<std::uint16_t>(p + 1);
     feedback(c, true);
     if (q.answerPosition < notes.size()) return true;
@@ -204,7 +198,7 @@ bool answerIntervalNote(AnswerContext& c, int midi, std::uint32_t question) {
     const IntervalQuestion& iq = c.drill.engine.interval(c.drill.state.intervalKind);
     if (!iq.valid) return false;
     return c.drill.state.intervalKind == IntervalKind::Harmonic ? harmonicIntervalNote(c, iq, midi)
-                                                                 : melodicIntervalNote(c, iq, midi);
+                                                                : melodicIntervalNote(c, iq, midi);
 }
 
 bool answerIntervalName(AnswerContext& c, int semitones, std::uint32_t question) {
@@ -240,8 +234,7 @@ bool answerChordNote(AnswerContext& c, int midi, std::uint32_t question) {
     // goes to the answer-name box.
     if (s.currentMode() == InputMode::Notation)
         c.screen.markNote(NoteMark::Staff, chordStaffColumn(s, q.foundCount), midi);
-    else
-        c.screen.markNote(NoteMark::AnswerLine, q.foundCount, midi);
+    else c.screen.markNote(NoteMark::AnswerLine, q.foundCount, midi);
     c.screen.markNote(NoteMark::Surface, q.foundCount, midi);
     q.foundMask = static_cast<std::uint8_t>(q.foundMask | (1u << m.index));
     ++q.foundCount;

@@ -62,7 +62,8 @@ NoteMatch gradeHarmonicNote(const IntervalQuestion& question, std::uint8_t found
 NoteMatch gradeChordNote(std::span<const int> chordNotes, std::uint8_t foundMask, int answerMidi, bool lenient) {
     const int k = firstMatch(chordNotes, answerMidi, lenient, [&](std::size_t i) { return !isFound(foundMask, i); });
     if (k >= 0) return {NoteMatch::Found, k};
-    if (firstMatch(chordNotes, answerMidi, lenient, [](std::size_t) { return true; }) >= 0) return {NoteMatch::Repeat, -1};
+    if (firstMatch(chordNotes, answerMidi, lenient, [](std::size_t) { return true; }) >= 0)
+        return {NoteMatch::Repeat, -1};
     return {};
 }
 

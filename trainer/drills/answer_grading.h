@@ -29,7 +29,9 @@ bool intervalNameRight(const IntervalQuestion& question, int semitones);
 bool chordNameRight(const ChordQuestion& question, int chordIndex);
 
 // Harmonic intervals and chords take the pitch class with random timbre or Microphone input.
-inline bool pitchClassCounts(bool randomTimbre, InputMode mode) { return randomTimbre || mode == InputMode::Microphone; }
+inline bool pitchClassCounts(bool randomTimbre, InputMode mode) {
+    return randomTimbre || mode == InputMode::Microphone;
+}
 
 // One note of a harmonic interval or a chord against the notes not found yet.
 struct NoteMatch {

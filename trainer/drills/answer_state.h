@@ -27,16 +27,16 @@ inline void countUp(std::uint16_t& counter) {
 // The answer to one question. `id` names the question: a late answer meant for an earlier question
 // (one captured before a new question was asked) names another id and is refused.
 struct AnswerProgress {
-    std::uint32_t id = 0;            // 0: no question has been asked yet
-    bool asked = false;              // the question was made and played (not refused)
+    std::uint32_t id = 0;  // 0: no question has been asked yet
+    bool asked = false;    // the question was made and played (not refused)
     DrillType drill = DrillType::Melody;
-    bool harmonic = false;           // intervals: the kind asked
-    bool complete = false;           // answered completely: nothing more is graded
+    bool harmonic = false;             // intervals: the kind asked
+    bool complete = false;             // answered completely: nothing more is graded
     std::uint16_t answerPosition = 0;  // melody notes found so far
-    std::uint8_t foundMask = 0;      // harmonic intervals and chords: bit k = note k found
-    std::uint16_t foundCount = 0;    // the order in which they were found (answer-line slot)
-    std::uint16_t rhythmBeat = 0;    // written rhythm: the next beat to write
-    bool rhythmWritten = false;      // every beat written right; "Correct!" comes at the release
+    std::uint8_t foundMask = 0;        // harmonic intervals and chords: bit k = note k found
+    std::uint16_t foundCount = 0;      // the order in which they were found (answer-line slot)
+    std::uint16_t rhythmBeat = 0;      // written rhythm: the next beat to write
+    bool rhythmWritten = false;        // every beat written right; "Correct!" comes at the release
 };
 
 struct TestState {
@@ -46,11 +46,11 @@ struct TestState {
     std::uint16_t wrongRhythmRun = 0;     // wrong rhythm answers in a row, not yet counted
     std::array<std::uint16_t, kScoreSlots> results{kDefaultLevel, kDefaultLevel, kDefaultLevel, kDefaultLevel,
                                                    kDefaultLevel};
-    bool harmonicRun = false;             // the harmonic-interval part was played (MIDI output)
+    bool harmonicRun = false;  // the harmonic-interval part was played (MIDI output)
     // Taken at the start and given back when the test ends or is stopped.
     std::array<std::uint16_t, kDrillCount> savedModes{};
     std::array<std::uint16_t, kScoreSlots> savedLevels{};
-    bool savedMelodicKind = false;        // the interval kind chosen before the test
+    bool savedMelodicKind = false;  // the interval kind chosen before the test
 };
 
 inline constexpr int kNoName = -1;

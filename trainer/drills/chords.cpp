@@ -47,7 +47,8 @@ ChordQuestion generateChord(const ChordRequest& request, const ChordLibrary& lib
             if (record.values[static_cast<std::size_t>(k)] != 0) lastInterval = k;
         int note = root;
         chord.notes.push_back(note);
-        for (int k = 1; k <= lastInterval; ++k) chord.notes.push_back(note += record.values[static_cast<std::size_t>(k)]);
+        for (int k = 1; k <= lastInterval; ++k)
+            chord.notes.push_back(note += record.values[static_cast<std::size_t>(k)]);
     } else {
         int base;
         if (request.rootFixed) base = 36;
@@ -102,7 +103,8 @@ std::vector<ProgramChange> chordPrograms(bool randomTimbre, int level, int chann
 
 void playChord(const ChordQuestion& chord, const ChordPlayback& playback, QuestionSound& sound) {
     if (chord.notes.empty()) return;
-    const std::uint8_t on = common::midi::noteOnStatus(playback.channel), off = common::midi::noteOffStatus(playback.channel);
+    const std::uint8_t on = common::midi::noteOnStatus(playback.channel),
+                       off = common::midi::noteOffStatus(playback.channel);
     const int volume = std::clamp(playback.volume, 0, 127);
     if (playback.arpeggio) {
         std::vector<int> order = chord.notes;

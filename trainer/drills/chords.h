@@ -15,21 +15,21 @@ namespace trainer::drills {
 
 struct ChordRequest {
     int level = 3;
-    std::uint32_t mask = 0;          // bit k: chord k (bits 30 and 31 are ignored)
-    bool guitar = false;             // the guitar chords (guitar preference)
+    std::uint32_t mask = 0;  // bit k: chord k (bits 30 and 31 are ignored)
+    bool guitar = false;     // the guitar chords (guitar preference)
     bool rootFixed = false;
     bool randomTimbre = false;
     InputMode mode = InputMode::Piano;
-    bool createMode = false;         // arpeggio style with an input other than Name
+    bool createMode = false;  // arpeggio style with an input other than Name
     int voiceRange = 0;
 };
 
 struct ChordQuestion {
     bool valid = false;
-    int index = -1;                  // chord of the library
+    int index = -1;  // chord of the library
     bool guitar = false;
-    std::vector<int> notes;          // MIDI; piano from the root up, guitar from high E to low E
-    int shift = 0;                   // semitones moved from the record's own position
+    std::vector<int> notes;  // MIDI; piano from the root up, guitar from high E to low E
+    int shift = 0;           // semitones moved from the record's own position
 };
 
 struct ChordMemory {
@@ -55,9 +55,9 @@ struct ChordPlayback {
     int channel = 0;
     std::uint32_t noteMs = 400;
     int volume = 127;
-    bool arpeggio = false;           // the arpeggio style with Name input
+    bool arpeggio = false;  // the arpeggio style with Name input
     bool createMode = false;
-    bool bassGiven = true;           // chordMelodyVoice "Bass": the lowest note is given
+    bool bassGiven = true;  // chordMelodyVoice "Bass": the lowest note is given
 };
 
 void playChord(const ChordQuestion& chord, const ChordPlayback& playback, QuestionSound& sound);

@@ -11,7 +11,7 @@
 namespace trainer::drills {
 
 struct HeldPress {
-    std::optional<int> answerPitch;   // right button on a key or fret: answered at the release
+    std::optional<int> answerPitch;    // right button on a key or fret: answered at the release
     std::uint32_t answerQuestion = 0;  // ... for the question asked when it was pressed
     bool rhythmUnitAnswered = false;   // a rhythm unit was answered with the right button
     std::optional<int> nameItem;       // a name drawn pressed

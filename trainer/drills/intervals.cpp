@@ -16,7 +16,8 @@ NoteRange intervalRange(InputMode mode) {
     }
 }
 
-IntervalQuestion generateInterval(const IntervalRequest& request, common::RandomSource& random, IntervalMemory& memory) {
+IntervalQuestion generateInterval(const IntervalRequest& request, common::RandomSource& random,
+                                  IntervalMemory& memory) {
     IntervalQuestion q;
     std::vector<int> members;
     for (int k = 0; k < 12; ++k)
@@ -68,7 +69,8 @@ std::vector<std::uint8_t> intervalPrograms(bool randomTimbre, int level, bool gu
 }
 
 void playInterval(const IntervalQuestion& q, const IntervalPlayback& playback, QuestionSound& sound) {
-    const std::uint8_t on = common::midi::noteOnStatus(playback.channel), off = common::midi::noteOffStatus(playback.channel);
+    const std::uint8_t on = common::midi::noteOnStatus(playback.channel),
+                       off = common::midi::noteOffStatus(playback.channel);
     const std::uint8_t first = dataByte(q.first), second = dataByte(q.second);
     sound.setCurrentNote(static_cast<std::uint16_t>(std::max(internalFromMidi(q.first), 0)));
     if (playback.harmonic) {

@@ -14,11 +14,11 @@ namespace trainer::drills {
 struct IntervalRequest {
     int level = 3;
     bool harmonic = true;
-    std::uint16_t mask = 0;     // bit k: k + 1 semitones (bits 12..15 are ignored)
-    int firstNote = 0;          // 0 random, 1..12 a fixed first note C..B
-    int direction = 2;          // 0 ascending, 1 descending, 2 random
+    std::uint16_t mask = 0;  // bit k: k + 1 semitones (bits 12..15 are ignored)
+    int firstNote = 0;       // 0 random, 1..12 a fixed first note C..B
+    int direction = 2;       // 0 ascending, 1 descending, 2 random
     InputMode mode = InputMode::Piano;
-    int voiceRange = 0;         // 0 Soprano .. 5 Bass
+    int voiceRange = 0;  // 0 Soprano .. 5 Bass
 };
 
 struct IntervalQuestion {
@@ -26,12 +26,12 @@ struct IntervalQuestion {
     int first = 0, second = 0;  // MIDI
     int size = 0;               // semitones
     bool descending = false;
-    int program = 0;            // the program finally sent, for replays
+    int program = 0;  // the program finally sent, for replays
 };
 
 struct IntervalMemory {
-    int previousIndex = -1;     // last interval index (size - 1)
-    int program = -1;           // the program remembered for replays, -1 none yet
+    int previousIndex = -1;  // last interval index (size - 1)
+    int program = -1;        // the program remembered for replays, -1 none yet
 };
 
 // The range (MIDI) an input can show: Microphone and Name 36..84, Notation and Guitar 40..76,

@@ -166,7 +166,8 @@ std::optional<std::vector<int>> pickCustomMelody(const std::vector<MelodyRecord>
         memory.previousCustom = index;
     }
     std::vector<int> notes;
-    for (std::uint16_t midi : atLevel[static_cast<std::size_t>(index)]->notes) notes.push_back(static_cast<int>(midi) - 36);
+    for (std::uint16_t midi : atLevel[static_cast<std::size_t>(index)]->notes)
+        notes.push_back(static_cast<int>(midi) - 36);
     return notes;
 }
 
@@ -191,7 +192,8 @@ std::string freeRhythmSteps(common::RandomSource& random) {
 
 void playMelody(const std::vector<int>& internalNotes, const MelodyPlayback& playback, QuestionSound& sound,
                 common::RandomSource& random) {
-    const std::uint8_t on = common::midi::noteOnStatus(playback.channel), off = common::midi::noteOffStatus(playback.channel);
+    const std::uint8_t on = common::midi::noteOnStatus(playback.channel),
+                       off = common::midi::noteOffStatus(playback.channel);
     auto start = [&](int note) {
         sound.setCurrentNote(static_cast<std::uint16_t>(std::max(note, 0)));
         sound.noteOn(on, dataByte(note + 35), kDefaultVelocity);

@@ -22,7 +22,7 @@ struct MelodyRequest {
     std::uint16_t pitchClasses = 0;  // bit k: k semitones above the tonic
     int noteCount = 1;               // 1..10 (28 for the rhythm drill's level-0 line)
     InputMode mode = InputMode::Piano;
-    int voiceLowest = 27;            // lowest generator pitch of the voice range (Microphone)
+    int voiceLowest = 27;  // lowest generator pitch of the voice range (Microphone)
 };
 
 enum class MelodyProblem { None, NoPitchClass, SingleClass };
@@ -37,8 +37,8 @@ struct Melody {
 
 // The generator's memory between questions.
 struct MelodyMemory {
-    int previousFirst = -1;        // first pitch (before octave placement) of the last melody
-    int previousCustom = -1;       // index among the level's custom melodies of the last random pick
+    int previousFirst = -1;   // first pitch (before octave placement) of the last melody
+    int previousCustom = -1;  // index among the level's custom melodies of the last random pick
 };
 
 // Makes a melody. A set with no pitch class, or (for more than one note) a single pitch class,

@@ -17,10 +17,10 @@ namespace trainer::drills {
 
 struct NameExample {
     DrillType drill = DrillType::Melody;
-    int item = 0;                 // the name pressed
+    int item = 0;  // the name pressed
     int level = 3;
     int channel = 0;
-    bool midi = true;             // MIDI output in use (the speaker plays no harmony)
+    bool midi = true;  // MIDI output in use (the speaker plays no harmony)
     int volume = 127;
     // Melody: the MIDI note of the pressed name (in the name buttons' octave).
     int noteOfName = 60;

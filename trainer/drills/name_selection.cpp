@@ -20,20 +20,23 @@ NameSelectionResult applyNameSelection(TrainerState& s, DrillEngine& engine, con
     const int count = display::nameItemCount(s.drillType);
     switch (s.drillType) {
     case DrillType::Melody: {
-        const auto mask = static_cast<std::uint16_t>(display::applySelectionPress(s.display->melodyNameMask, count, press, test));
+        const auto mask =
+            static_cast<std::uint16_t>(display::applySelectionPress(s.display->melodyNameMask, count, press, test));
         s.display->melodyNameMask = mask;
         engine.melodyNameMask = mask;
         break;
     }
     case DrillType::Intervals: {
         followConfiguredSelections(s.selections, s.config);
-        auto& mask = s.intervalKind == IntervalKind::Melodic ? s.selections.melodicIntervals[l] : s.selections.harmonicIntervals[l];
+        auto& mask = s.intervalKind == IntervalKind::Melodic ? s.selections.melodicIntervals[l]
+                                                             : s.selections.harmonicIntervals[l];
         mask = static_cast<std::uint16_t>(display::applySelectionPress(mask, count, press, test));
         break;
     }
     case DrillType::Chords: {
         followConfiguredSelections(s.selections, s.config);
-        const auto result = display::applyChordSelectionPress(static_cast<std::uint32_t>(s.selections.chords[l]), press, test);
+        const auto result =
+            display::applyChordSelectionPress(static_cast<std::uint32_t>(s.selections.chords[l]), press, test);
         s.selections.chords[l] = static_cast<std::int32_t>(result.live);
         // A chord's check box is also written into the configuration.
         if (result.configuration) {

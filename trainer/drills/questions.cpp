@@ -69,8 +69,9 @@ bool newMelody(DrillContext& c) {
         if (!custom) return refuse(c, kNoCustomMelodyText);
         pitches = std::move(*custom);
     } else {
-        const std::uint16_t classes = mode == InputMode::Name ? static_cast<std::uint16_t>(c.engine.melodyNameMask & 0x0FFF)
-                                                              : scaleMask(s, level);
+        const std::uint16_t classes = mode == InputMode::Name
+                                          ? static_cast<std::uint16_t>(c.engine.melodyNameMask & 0x0FFF)
+                                          : scaleMask(s, level);
         const int count = std::clamp<int>(s.config.melodyNoteCount[static_cast<std::size_t>(level)], 1, 10);
         Melody melody = generateMelody(melodyRequest(s, level, classes, count, mode), c.random, c.engine.melodyMemory);
         if (melody.problem == MelodyProblem::NoPitchClass)
@@ -83,9 +84,9 @@ bool newMelody(DrillContext& c) {
     c.engine.melodyNotes.clear();
     for (int g : pitches) c.engine.melodyNotes.push_back(g + 1);  // internal = MIDI - 35 = g + 1
 
-    const std::uint8_t program = s.config.randomTimbre
-                                     ? kMelodyPrograms[c.random.below(static_cast<std::uint32_t>(kMelodyPrograms.size()))]
-                                     : dataByte(s.config.computerProgram);
+    const std::uint8_t program =
+        s.config.randomTimbre ? kMelodyPrograms[c.random.below(static_cast<std::uint32_t>(kMelodyPrograms.size()))]
+                              : dataByte(s.config.computerProgram);
     withMicrophoneClosed(c, [&] {
         programChangeTo(c, program);
         playMelody(c.engine.melodyNotes, {channelOf(s), level, noteMs(s, level)}, c.sound, c.random);
@@ -120,15 +121,15 @@ bool newRhythm(DrillContext& c) {
     c.devices.killTapTimeout();
     silencePatternNote(c);
 
-    const std::uint16_t drumNote = cfg.computerDrumRandom
-                                       ? kRandomDrumNotes[c.random.below(static_cast<std::uint32_t>(kRandomDrumNotes.size()))]
-                                       : static_cast<std::uint16_t>(cfg.computerDrumNote & 0x7F);
+    const std::uint16_t drumNote =
+        cfg.computerDrumRandom ? kRandomDrumNotes[c.random.below(static_cast<std::uint32_t>(kRandomDrumNotes.size()))]
+                               : static_cast<std::uint16_t>(cfg.computerDrumNote & 0x7F);
     RhythmRequest request;
     request.level = level;
     request.unitMask = static_cast<std::uint32_t>(cfg.rhythmUnitMask[static_cast<std::size_t>(level)]);
     followRhythmBeats(s);  // the level may have moved since the last question (test, configuration)
     request.beats = s.beatBlock.beatsPerBar.load();
-    request.source = cfg.rhythmCustomPatterns ? RhythmSource::CustomRandom
+    request.source = cfg.rhythmCustomPatterns     ? RhythmSource::CustomRandom
                      : cfg.rhythmOneCustomPattern ? RhythmSource::CustomSelected
                                                   : RhythmSource::Random;
     request.selected = s.customPatternSelected;
@@ -154,15 +155,16 @@ bool newRhythm(DrillContext& c) {
     if (level == 0) {
         // A long line from the melody generator gives each onset its own note.
         std::uint16_t classes = scaleMask(s, 0);
-        Melody line = generateMelody(melodyRequest(s, 0, classes, 28, InputMode::Piano), c.random, c.engine.melodyMemory);
+        Melody line =
+            generateMelody(melodyRequest(s, 0, classes, 28, InputMode::Piano), c.random, c.engine.melodyMemory);
         if (line.problem != MelodyProblem::None)
             line = generateMelody(melodyRequest(s, 0, 0x0FFF, 28, InputMode::Piano), c.random, c.engine.melodyMemory);
         c.engine.eventNotes.fill(0);
         for (std::size_t i = 0; i < line.notes.size() && i < c.engine.eventNotes.size(); ++i)
             c.engine.eventNotes[i] = static_cast<std::uint16_t>(line.notes[i] + 35);
         sounds.eventNotes = c.engine.eventNotes.data();
-        c.sound.noteOn(common::midi::programChangeStatus(channelOf(s) + 2), cfg.randomTimbre ? kSteelGuitar : dataByte(cfg.computerProgram),
-                       kDefaultVelocity);
+        c.sound.noteOn(common::midi::programChangeStatus(channelOf(s) + 2),
+                       cfg.randomTimbre ? kSteelGuitar : dataByte(cfg.computerProgram), kDefaultVelocity);
     }
     loadPattern(s.beatBlock, c.engine.rhythm, sounds);
 
@@ -201,8 +203,9 @@ bool newInterval(DrillContext& c) {
     IntervalRequest r;
     r.level = level;
     r.harmonic = harmonic;
-    r.mask = static_cast<std::uint16_t>((testRunning(s) ? (harmonic ? test.harmonicIntervalMask[li] : test.melodicIntervalMask[li])
-                                                        : liveIntervalMask(s.selections, s.config, harmonic, li)) &
+    r.mask = static_cast<std::uint16_t>((testRunning(s)
+                                             ? (harmonic ? test.harmonicIntervalMask[li] : test.melodicIntervalMask[li])
+                                             : liveIntervalMask(s.selections, s.config, harmonic, li)) &
                                         0x0FFF);
     r.firstNote = s.config.intervalFirstNote[li];
     r.direction = s.config.intervalDirection[li];
@@ -254,7 +257,8 @@ bool newChord(DrillContext& c) {
     ChordRequest r;
     r.level = level;
     const auto li = static_cast<std::size_t>(level);
-    r.mask = (testRunning(s) ? static_cast<std::uint32_t>(defaultConfig().chordMask[li]) : liveChordMask(s.selections, s.config, li)) &
+    r.mask = (testRunning(s) ? static_cast<std::uint32_t>(defaultConfig().chordMask[li])
+                             : liveChordMask(s.selections, s.config, li)) &
              0x3FFFFFFFu;
     r.guitar = s.guitarPreference;
     r.rootFixed = s.config.chordRootFixed != 0;
@@ -265,7 +269,8 @@ bool newChord(DrillContext& c) {
     ChordQuestion chord = generateChord(r, s.chords, c.random, c.engine.chordMemory);
     if (!chord.valid) return refuse(c, nullptr);
     c.engine.chord = chord;
-    const auto programs = chordPrograms(r.randomTimbre, level, channelOf(s), dataByte(s.config.computerProgram), c.random);
+    const auto programs =
+        chordPrograms(r.randomTimbre, level, channelOf(s), dataByte(s.config.computerProgram), c.random);
     const ChordPlayback playback = chordPlayback(s, level, false);
     withMicrophoneClosed(c, [&] {
         for (const ProgramChange& pc : programs) c.sound.noteOn(pc.status, pc.program, kDefaultVelocity);
@@ -299,7 +304,8 @@ void flashQuestionMark(DrillContext& c) {
 
 void followMelodyNameSelection(DrillEngine& engine, const TrainerState& s) {
     const int level = s.currentLevel() < kLevelCount ? s.currentLevel() : kDefaultLevel;
-    if (s.drillType == DrillType::Melody && (engine.melodyNameDrill != DrillType::Melody || engine.melodyNameLevel != level))
+    if (s.drillType == DrillType::Melody &&
+        (engine.melodyNameDrill != DrillType::Melody || engine.melodyNameLevel != level))
         engine.melodyNameMask = scaleMask(s, level);
     engine.melodyNameDrill = s.drillType;
     engine.melodyNameLevel = level;

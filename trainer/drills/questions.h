@@ -36,7 +36,7 @@ struct DrillEngine {
     RhythmMemory rhythmMemory;
     RhythmPattern rhythm;
     std::array<std::uint16_t, 28> eventNotes{};
-    std::uint32_t tempo = 100;              // beats per minute, from the rhythm panel's slider (40..140)
+    std::uint32_t tempo = 100;                      // beats per minute, from the rhythm panel's slider (40..140)
     const std::vector<int>* editorUnits = nullptr;  // set while the pattern editor plays its pattern
     // Intervals: one generator per kind.
     IntervalMemory melodicMemory, harmonicMemory;
@@ -52,7 +52,9 @@ struct DrillEngine {
     // The answer side: today's score, the answer to the current question, the test.
     AnswerState answers;
 
-    const IntervalQuestion& interval(IntervalKind kind) const { return kind == IntervalKind::Melodic ? melodic : harmonic; }
+    const IntervalQuestion& interval(IntervalKind kind) const {
+        return kind == IntervalKind::Melodic ? melodic : harmonic;
+    }
 };
 
 struct DrillContext {
@@ -81,7 +83,8 @@ bool repeatQuestion(DrillContext& context);
 DrillEngine& drillEngine(const TrainerState& state);
 
 // Texts of the notices.
-inline constexpr char kNoScaleNotesText[] = "The scale chosen for this level has no note. Choose another scale or other notes.";
+inline constexpr char kNoScaleNotesText[] =
+    "The scale chosen for this level has no note. Choose another scale or other notes.";
 inline constexpr char kSingleScaleNoteText[] =
     "The scale chosen for this level has a single note, so no melody can move. Choose a scale of two notes or more.";
 inline constexpr char kNoCustomMelodyText[] = "There is no custom melody at this level.";

@@ -17,10 +17,10 @@ enum class RhythmSource { Random = 1, CustomRandom = 2, CustomSelected = 3 };
 
 struct RhythmRequest {
     int level = 3;
-    std::uint32_t unitMask = 0;   // bit k: unit k allowed (bits past the 22 units are ignored)
-    int beats = 4;                // the rhythm panel's beats per bar (random patterns)
+    std::uint32_t unitMask = 0;  // bit k: unit k allowed (bits past the 22 units are ignored)
+    int beats = 4;               // the rhythm panel's beats per bar (random patterns)
     RhythmSource source = RhythmSource::Random;
-    int selected = 0;             // index among the level's custom patterns (CustomSelected)
+    int selected = 0;  // index among the level's custom patterns (CustomSelected)
     const std::vector<PatternRecord>* library = nullptr;
     const std::vector<int>* editorUnits = nullptr;  // the pattern editor plays these instead
 };
@@ -64,12 +64,12 @@ void addReleaseCodes(RhythmPattern& pattern, int level, common::RandomSource& ra
 
 // What the clock needs besides the steps.
 struct RhythmSounds {
-    std::uint16_t status = 153;       // note-on status of the pattern note
-    std::uint16_t note = 38;          // the pattern note
-    std::uint16_t notesFixed = 1;     // the level: 0 plays eventNotes
-    std::uintptr_t window = 0;        // receives 1471..1473
+    std::uint16_t status = 153;    // note-on status of the pattern note
+    std::uint16_t note = 38;       // the pattern note
+    std::uint16_t notesFixed = 1;  // the level: 0 plays eventNotes
+    std::uintptr_t window = 0;     // receives 1471..1473
     const std::uint16_t* eventNotes = nullptr;
-    std::uint8_t velocity = 127;      // of the pattern notes: the volume setting (0 would be a note-off)
+    std::uint8_t velocity = 127;  // of the pattern notes: the volume setting (0 would be a note-off)
 };
 
 // Loads the pattern into the block (steps, length, sounds, window). Leaves the counters alone.

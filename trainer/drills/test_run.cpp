@@ -187,10 +187,8 @@ void stopTest(AnswerContext& c) {
 }
 
 void toggleTest(AnswerContext& c) {
-    if (testRunning(c.drill.engine))
-        stopTest(c);
-    else
-        startTest(c);
+    if (testRunning(c.drill.engine)) stopTest(c);
+    else startTest(c);
 }
 
 bool testScoreStep(AnswerContext& c, bool right) {

@@ -34,7 +34,10 @@ bool validPianoChord(const std::array<std::int16_t, 6>& v) {
     int top = v[0];
     bool ended = false;
     for (std::size_t i = 1; i < v.size(); ++i) {
-        if (v[i] == 0) { ended = true; continue; }
+        if (v[i] == 0) {
+            ended = true;
+            continue;
+        }
         // Intervals after the terminating 0 are ignored by the player; a chord never spans more
         // than two octaves between neighbours.
         if (ended) continue;
@@ -211,13 +214,20 @@ Bytes encodeScales(std::span<const ScaleRecord> records) {
 }
 
 std::vector<ScaleRecord> defaultScales() {
-    return {{4095, "Chromatic"},         {2741, "Major"},
-            {1453, "Minor"},             {1709, "Mode - Dorian"},
-            {1451, "Mode - Phrygian"},   {2773, "Mode - Lydian"},
-            {1717, "Mode - Mixolydian"}, {661, "Pentatonic"},
-            {1365, "Hexatonic"},         {145, "Arpeggio - Major"},
-            {137, "Arpeggio - Minor"},   {585, "Arpeggio - Diminished"},
-            {1741, "Romanian"},          {195, "Tense"}};
+    return {{4095, "Chromatic"},
+            {2741, "Major"},
+            {1453, "Minor"},
+            {1709, "Mode - Dorian"},
+            {1451, "Mode - Phrygian"},
+            {2773, "Mode - Lydian"},
+            {1717, "Mode - Mixolydian"},
+            {661, "Pentatonic"},
+            {1365, "Hexatonic"},
+            {145, "Arpeggio - Major"},
+            {137, "Arpeggio - Minor"},
+            {585, "Arpeggio - Diminished"},
+            {1741, "Romanian"},
+            {195, "Tense"}};
 }
 
 std::optional<TestLevels> decodeTestLevels(std::span<const std::uint8_t> bytes) {

@@ -52,9 +52,9 @@ inline constexpr std::size_t kMelodyMaxNotes = 10;
 inline constexpr std::size_t kMelodyNameField = 30;
 
 struct MelodyRecord {
-    std::uint16_t level = 0;                     // 0..6
-    std::vector<std::uint16_t> notes;            // 1..10 MIDI notes
-    std::string name;                            // at most 28 characters
+    std::uint16_t level = 0;           // 0..6
+    std::vector<std::uint16_t> notes;  // 1..10 MIDI notes
+    std::string name;                  // at most 28 characters
     bool operator==(const MelodyRecord&) const = default;
 };
 
@@ -66,9 +66,9 @@ inline constexpr std::size_t kPatternNameField = 30;
 inline constexpr std::uint16_t kRhythmUnitCount = 22;
 
 struct PatternRecord {
-    std::uint16_t level = 0;                     // 0..6
-    std::vector<std::uint16_t> units;            // 0..7 rhythm unit indexes 0..21
-    std::string name;                            // at most 28 characters
+    std::uint16_t level = 0;           // 0..6
+    std::vector<std::uint16_t> units;  // 0..7 rhythm unit indexes 0..21
+    std::string name;                  // at most 28 characters
     bool operator==(const PatternRecord&) const = default;
 };
 
@@ -86,9 +86,9 @@ struct ScaleRecord {
 // What a library read found, besides the records: how many records the file claimed, and how many
 // were dropped because they were out of range or beyond the capacity.
 struct LibraryReadReport {
-    bool readable = false;        // at least the count was there
+    bool readable = false;  // at least the count was there
     std::size_t claimed = 0;
-    std::size_t dropped = 0;     // records left out (or, for scales, repaired)
+    std::size_t dropped = 0;  // records left out (or, for scales, repaired)
 };
 
 template <class Record>

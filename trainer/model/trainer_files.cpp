@@ -45,7 +45,7 @@ struct LibraryFile {
 template <class Record>
 struct LibraryLoad {
     std::vector<Record> records;
-    bool fileKept = false;                // the file could not be read whole: never write it back
+    bool fileKept = false;  // the file could not be read whole: never write it back
     std::optional<std::string> notice;
 };
 
@@ -67,24 +67,29 @@ LibraryLoad<Record> readOrCreateLibrary(const fs::path& path, const LibraryFile&
     if (!bytes) {
         load.fileKept = true;
         load.records = std::move(defaults);
-        load.notice = "The file " + name + " cannot be read (it may be locked or damaged).\n"
-                      "It is left as it is; the built-in " + what + " are used until the program ends.";
+        load.notice = "The file " + name +
+                      " cannot be read (it may be locked or damaged).\n"
+                      "It is left as it is; the built-in " +
+                      what + " are used until the program ends.";
         return load;
     }
     Library<Record> library = decode(*bytes);
     if (!library.report.readable) {
         load.fileKept = true;
         load.records = std::move(defaults);
-        load.notice = "The file " + name + " is damaged: it holds no " + what + ".\n"
-                      "It is left as it is; the built-in " + what + " are used until the program ends.";
+        load.notice = "The file " + name + " is damaged: it holds no " + what +
+                      ".\n"
+                      "It is left as it is; the built-in " +
+                      what + " are used until the program ends.";
         return load;
     }
     // Records lost are damage; a scale repaired in place (bits past the twelve classes) is not.
     if (library.records.size() < library.report.claimed) {
         load.fileKept = true;
-        load.notice = "The file " + name + " is damaged: " +
-                      std::to_string(library.report.claimed - library.records.size()) + " of its " +
-                      std::to_string(library.report.claimed) + " records could not be used.\n"
+        load.notice = "The file " + name +
+                      " is damaged: " + std::to_string(library.report.claimed - library.records.size()) + " of its " +
+                      std::to_string(library.report.claimed) +
+                      " records could not be used.\n"
                       "It is left as it is; the others are used.";
     }
     load.records = std::move(library.records);
@@ -159,7 +164,8 @@ LevelSlot TrainerState::currentSlot() const {
 
 std::uint16_t TrainerState::rhythmBeats() const {
     const std::uint16_t level = isLevel(levels[kSlotRhythm]) ? levels[kSlotRhythm] : kDefaultLevel;
-    return static_cast<std::uint16_t>(std::clamp<int>(rhythmBeatsPerBar[level], sound::kMinBeatsPerBar, sound::kMaxBeatsPerBar));
+    return static_cast<std::uint16_t>(
+        std::clamp<int>(rhythmBeatsPerBar[level], sound::kMinBeatsPerBar, sound::kMaxBeatsPerBar));
 }
 
 StartupReport loadStartupFiles(TrainerState& state, const PathTextCodec& codec) {
@@ -186,8 +192,8 @@ StartupReport loadStartupFiles(TrainerState& state, const PathTextCodec& codec) 
                                                       decodeMelodies, encodeMelodies, defaultMelodies());
     state.melodies = std::move(melodies.records);
     if (melodies.notice) report.notices.push_back(*melodies.notice);
-    auto patterns = readOrCreateLibrary<PatternRecord>(inFolder(state, kPatternsFile), {kPatternsFile, "rhythm patterns"},
-                                                       decodePatterns, encodePatterns, {});
+    auto patterns = readOrCreateLibrary<PatternRecord>(
+        inFolder(state, kPatternsFile), {kPatternsFile, "rhythm patterns"}, decodePatterns, encodePatterns, {});
     state.patterns = std::move(patterns.records);
     if (patterns.notice) report.notices.push_back(*patterns.notice);
     // 3. Last-test levels; a missing file leaves the defaults.
@@ -242,7 +248,8 @@ void applyConfiguration(TrainerState& state) {
     ConfigBlock& c = state.config;
     // 1. Levels: "My selection" or the last test's.
     const auto& source = c.useMySelectionLevels == 1 ? c.mySelectionLevels : state.lastTestLevels;
-    for (std::size_t i = 0; i < state.levels.size(); ++i) state.levels[i] = isLevel(source[i]) ? source[i] : kDefaultLevel;
+    for (std::size_t i = 0; i < state.levels.size(); ++i)
+        state.levels[i] = isLevel(source[i]) ? source[i] : kDefaultLevel;
     // 2. The guitar preference follows the chords drill's input.
     state.guitarPreference = c.modeOf(DrillType::Chords) == InputMode::Guitar;
     // 3. The beat clock's sounds and switches.
@@ -348,7 +355,8 @@ bool settingsChangedAtClose(TrainerState& state, const std::optional<std::vector
 
 void writeShutdownFiles(const TrainerState& state) {
     const fs::path scales = inFolder(state, kScalesFile);
-    if (!state.scalesFileKept && writableOrMissing(scales)) common::writeFileAtomically(scales, encodeScales(state.scales));
+    if (!state.scalesFileKept && writableOrMissing(scales))
+        common::writeFileAtomically(scales, encodeScales(state.scales));
     // Only a finished test has new levels to keep; otherwise the file stays as it was.
     if (state.lastTestLevelsChanged)
         common::writeFileAtomically(inFolder(state, kTestLevelsFile), encodeTestLevels(state.lastTestLevels));

@@ -51,8 +51,8 @@ inline std::string damagedTableText(std::string_view file) {
 
 struct StartupReport {
     bool fatal = false;
-    std::string fatalText;               // shown with caption "Aurelon", then the program ends
-    std::vector<std::string> notices;    // shown with caption "Aurelon", the program goes on
+    std::string fatalText;             // shown with caption "Aurelon", then the program ends
+    std::vector<std::string> notices;  // shown with caption "Aurelon", the program goes on
 };
 
 // Start-up steps 1 to 6 and the chord library: tables, melody and pattern libraries, test levels,
@@ -68,8 +68,8 @@ ChordLibrary readChordLibrary(const TrainerState& state, bool original);
 enum class LoadStatus { Loaded, CannotOpen, Refused, PathTooLong };
 struct LoadResult {
     LoadStatus status = LoadStatus::CannotOpen;
-    std::string message;                 // for Refused and PathTooLong
-    std::vector<std::string> replaced;   // fields out of range that took their defaults
+    std::string message;                // for Refused and PathTooLong
+    std::vector<std::string> replaced;  // fields out of range that took their defaults
 };
 
 // Reads a configuration and applies it to the live state (levels, beat clock, devices,

@@ -29,45 +29,53 @@
 #include "trainer/model/sound_records.h"
 #include "trainer/model/trainer_types.h"
 
-namespace common { class RandomSource; }
+namespace common {
+class RandomSource;
+}
 
 namespace trainer {
 
 class ShellActions;  // what the running program does on request (shell_actions.h)
-namespace sound { class NoteOutput; }
-namespace display { struct DisplayState; }  // the display's own record (brushes, views, ...)
-namespace drills { struct DrillSession; }   // the drill hooks' record (engine, held press, blink)
+namespace sound {
+class NoteOutput;
+}
+namespace display {
+struct DisplayState;
+}  // namespace display
+namespace drills {
+struct DrillSession;
+}  // namespace drills
 
 inline constexpr int kClientWidth = 600;
 inline constexpr int kClientHeight = 428;
-inline constexpr std::uint16_t kTapTimeoutTimer = 129;  // window timer of the rhythm tap time-out
-inline constexpr std::uint16_t kTestBlinkTimer = 128;   // window timer of the test-mode blink
-inline constexpr std::uint8_t kDrumNoteOn = 153, kDrumNoteOff = 137;          // channel 10
-inline constexpr std::uint8_t kDrumNoteOnAlt = 159, kDrumNoteOffAlt = 143;    // channel 16
+inline constexpr std::uint16_t kTapTimeoutTimer = 129;                      // window timer of the rhythm tap time-out
+inline constexpr std::uint16_t kTestBlinkTimer = 128;                       // window timer of the test-mode blink
+inline constexpr std::uint8_t kDrumNoteOn = 153, kDrumNoteOff = 137;        // channel 10
+inline constexpr std::uint8_t kDrumNoteOnAlt = 159, kDrumNoteOffAlt = 143;  // channel 16
 
 // The interval drill's two kinds, chosen on its screen or in its dialog.
 enum class IntervalKind : std::uint16_t { Harmonic = 0, Melodic = 1 };
 
 struct TrainerState {
     // --- window ---
-    std::uintptr_t window = 0;    // HWND
-    std::uintptr_t instance = 0;  // HINSTANCE
+    std::uintptr_t window = 0;                                         // HWND
+    std::uintptr_t instance = 0;                                       // HINSTANCE
     std::array<int, 4> clientRect{0, 0, kClientWidth, kClientHeight};  // left, top, right, bottom
-    bool redrawAll = false;       // set around full redraws
-    bool firstPaintDone = false;  // the first paint has finished the device set-up
-    bool introPlaying = false;    // the start-up intro sounds notes at its own velocities
+    bool redrawAll = false;                                            // set around full redraws
+    bool firstPaintDone = false;                                       // the first paint has finished the device set-up
+    bool introPlaying = false;  // the start-up intro sounds notes at its own velocities
 
     // --- drill selection ---
     DrillType drillType = DrillType::Melody;
-    std::int32_t busy = 0;               // a modal panel is up: the main surface ignores input
-    std::uint16_t uiTimerId = 0;         // kTapTimeoutTimer while the tap time-out runs
-    bool drillSettingsChanged = false;   // an option dialog changed a drill's task or mode
+    std::int32_t busy = 0;              // a modal panel is up: the main surface ignores input
+    std::uint16_t uiTimerId = 0;        // kTapTimeoutTimer while the tap time-out runs
+    bool drillSettingsChanged = false;  // an option dialog changed a drill's task or mode
     IntervalKind intervalKind = IntervalKind::Harmonic;
-    bool chordArpeggio = false;          // the chord style while the program runs
-    bool guitarPreference = false;       // Guitar chosen last (against Piano)
+    bool chordArpeggio = false;     // the chord style while the program runs
+    bool guitarPreference = false;  // Guitar chosen last (against Piano)
     // Each drill's current level (slots as LevelSlot), and the test's.
-    std::array<std::uint16_t, kLevelSlotCount> levels{kDefaultLevel, kDefaultLevel, kDefaultLevel,
-                                                      kDefaultLevel, kDefaultLevel};
+    std::array<std::uint16_t, kLevelSlotCount> levels{kDefaultLevel, kDefaultLevel, kDefaultLevel, kDefaultLevel,
+                                                      kDefaultLevel};
 
     // --- configuration ---
     // The block of the configuration file in use. The live settings (instruments, volume, devices,
@@ -75,13 +83,13 @@ struct TrainerState {
     // them is seen by the close check and saved with the configuration.
     ConfigBlock config = defaultConfig();
     TestLevels lastTestLevels{kDefaultLevel, kDefaultLevel, kDefaultLevel, kDefaultLevel, kDefaultLevel};
-    bool lastTestLevelsChanged = false;    // a test finished this run: shut-down writes test.t30
-    std::filesystem::path configPath;      // the configuration in use, as au31.cfg names it
+    bool lastTestLevelsChanged = false;      // a test finished this run: shut-down writes test.t30
+    std::filesystem::path configPath;        // the configuration in use, as au31.cfg names it
     std::filesystem::path lastChosenConfig;  // suggested by the save dialog
-    bool settingsUnchanged = true;         // cleared for good once a close finds a difference
+    bool settingsUnchanged = true;           // cleared for good once a close finds a difference
     std::int32_t customMelodySelected = 0;
     std::int32_t customPatternSelected = 0;
-    LiveSelections selections;             // the interval and chord masks questions are drawn from
+    LiveSelections selections;  // the interval and chord masks questions are drawn from
 
     // --- libraries and tables ---
     ChordLibrary chords;
@@ -94,8 +102,8 @@ struct TrainerState {
 
     // --- the running program (set by the program for as long as it runs) ---
     sound::NoteOutput* noteOutput = nullptr;
-    ShellActions* actions = nullptr;          // devices, screen and drill engine on request
-    common::RandomSource* random = nullptr;   // the questions' random source
+    ShellActions* actions = nullptr;         // devices, screen and drill engine on request
+    common::RandomSource* random = nullptr;  // the questions' random source
 
     // --- question and answer work areas (the drill engine fills these in) ---
     bool questionPending = false;
@@ -118,8 +126,8 @@ struct TrainerState {
     bool waveInPresent = false;  // a wave-in device exists (and its buffers were allocated)
     bool micOpen = false;
     bool bufferHeld = false;
-    sound::PitchState pitch;    // the sung note (melody, intervals, chords)
-    sound::OnsetState onsets;   // the sung syllables (rhythm)
+    sound::PitchState pitch;   // the sung note (melody, intervals, chords)
+    sound::OnsetState onsets;  // the sung syllables (rhythm)
 
     // --- display ---
     display::DisplayState* display = nullptr;
@@ -139,7 +147,9 @@ struct TrainerState {
 };
 
 // The status bytes of the configured MIDI channel.
-inline std::uint8_t programChangeStatus(const TrainerState& s) { return common::midi::programChangeStatus(s.config.midiChannel); }
+inline std::uint8_t programChangeStatus(const TrainerState& s) {
+    return common::midi::programChangeStatus(s.config.midiChannel);
+}
 inline std::uint8_t noteOnStatus(const TrainerState& s) { return common::midi::noteOnStatus(s.config.midiChannel); }
 inline std::uint8_t noteOffStatus(const TrainerState& s) { return common::midi::noteOffStatus(s.config.midiChannel); }
 

@@ -19,7 +19,7 @@ inline constexpr int kSmallKeyboardLowest = 48;
 inline constexpr int kSmallFretboardWidth = 255, kSmallFretboardHeight = 57;
 inline constexpr int kSmallStrings = 6, kSmallFretPositions = 13;
 inline constexpr int kSmallStringSpacing = 10, kSmallFirstStringY = 4;
-inline constexpr int kSmallFretCell = kSmallFretboardWidth / kSmallFretPositions;  // 19
+inline constexpr int kSmallFretCell = kSmallFretboardWidth / kSmallFretPositions;       // 19
 inline constexpr std::array<int, kSmallStrings> kSmallOpenIndex{28, 23, 19, 14, 9, 4};  // + 36 = MIDI
 
 struct PixelRect {

@@ -12,7 +12,9 @@ bool writeLibrary(const TrainerState& state, std::string_view file, const Bytes&
 
 }  // namespace
 
-bool writeScaleLibrary(const TrainerState& state) { return writeLibrary(state, kScalesFile, encodeScales(state.scales)); }
+bool writeScaleLibrary(const TrainerState& state) {
+    return writeLibrary(state, kScalesFile, encodeScales(state.scales));
+}
 
 bool writeMelodyLibrary(const TrainerState& state) {
     return writeLibrary(state, kMelodiesFile, encodeMelodies(state.melodies));
@@ -27,7 +29,8 @@ bool writeCustomChordLibrary(const TrainerState& state, const ChordLibrary& chor
 }
 
 std::string libraryWriteFailedText(std::string_view file) {
-    return "The library \"" + std::string(file) + "\" could not be written.\n"
+    return "The library \"" + std::string(file) +
+           "\" could not be written.\n"
            "Your changes are kept until you cancel; the file on disk was not changed.";
 }
 

@@ -49,9 +49,10 @@ SaveResult saveScale(std::vector<ScaleRecord>& scales, int selected, const std::
     mask &= 0x0FFF;
     return saveInto(
         scales, selected, name, mask == 0, scales.size() < kScaleEditorLimit, Refusal::LibraryFull,
-        [&](const ScaleRecord& s) { return s.pitchClasses == mask; },
-        [&](ScaleRecord& s) { s.pitchClasses = mask; },
-        [&](const std::string& n) { return ScaleRecord{mask, n}; });
+        [&](const ScaleRecord& s) { return s.pitchClasses == mask; }, [&](ScaleRecord& s) { s.pitchClasses = mask; },
+        [&](const std::string& n) {
+            return ScaleRecord{mask, n};
+        });
 }
 
 SaveResult saveMelody(std::vector<MelodyRecord>& melodies, int selected, std::uint16_t level, const std::string& name,
@@ -61,21 +62,23 @@ SaveResult saveMelody(std::vector<MelodyRecord>& melodies, int selected, std::ui
     return saveInto(
         melodies, selected, name, notes.empty() || notes.size() > kMelodyMaxNotes, !libraryFull && !levelFull,
         libraryFull ? Refusal::LibraryFull : Refusal::LevelFull,
-        [&](const MelodyRecord& m) { return m.notes == notes; },
-        [&](MelodyRecord& m) { m.notes = notes; },
-        [&](const std::string& n) { return MelodyRecord{level, notes, n}; });
+        [&](const MelodyRecord& m) { return m.notes == notes; }, [&](MelodyRecord& m) { m.notes = notes; },
+        [&](const std::string& n) {
+            return MelodyRecord{level, notes, n};
+        });
 }
 
-SaveResult savePattern(std::vector<PatternRecord>& patterns, int selected, std::uint16_t level,
-                       const std::string& name, const std::vector<std::uint16_t>& units) {
+SaveResult savePattern(std::vector<PatternRecord>& patterns, int selected, std::uint16_t level, const std::string& name,
+                       const std::vector<std::uint16_t>& units) {
     const bool libraryFull = patterns.size() >= kPatternCapacity;
     const bool levelFull = indexesOfLevel(patterns, level).size() >= kPerLevelLimit;
     return saveInto(
         patterns, selected, name, units.empty() || units.size() > kPatternMaxUnits, !libraryFull && !levelFull,
         libraryFull ? Refusal::LibraryFull : Refusal::LevelFull,
-        [&](const PatternRecord& p) { return p.units == units; },
-        [&](PatternRecord& p) { p.units = units; },
-        [&](const std::string& n) { return PatternRecord{level, units, n}; });
+        [&](const PatternRecord& p) { return p.units == units; }, [&](PatternRecord& p) { p.units = units; },
+        [&](const std::string& n) {
+            return PatternRecord{level, units, n};
+        });
 }
 
 std::vector<int> indexesOfLevel(const std::vector<MelodyRecord>& melodies, std::uint16_t level) {

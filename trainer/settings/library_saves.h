@@ -20,9 +20,9 @@ namespace trainer::settings {
 // Limits of what the editors store. Every file they write stays readable by the library readers
 // (which accept up to 51 scales and names one character longer).
 inline constexpr std::size_t kScaleEditorLimit = 49;
-inline constexpr std::size_t kEditorNameChars = 28;    // scales, melodies, patterns
+inline constexpr std::size_t kEditorNameChars = 28;  // scales, melodies, patterns
 inline constexpr std::size_t kChordNameChars = 23;
-inline constexpr std::size_t kPerLevelLimit = 30;      // melodies or patterns of one level
+inline constexpr std::size_t kPerLevelLimit = 30;  // melodies or patterns of one level
 
 enum class SaveAction { Refused, Replaced, Renamed, Appended };
 enum class Refusal { None, EmptyName, NothingEntered, LibraryFull, LevelFull };
@@ -40,8 +40,8 @@ std::string storedName(const std::string& typed, std::size_t maxChars = kEditorN
 SaveResult saveScale(std::vector<ScaleRecord>& scales, int selected, const std::string& name, std::uint16_t mask);
 SaveResult saveMelody(std::vector<MelodyRecord>& melodies, int selected, std::uint16_t level, const std::string& name,
                       const std::vector<std::uint16_t>& notes);
-SaveResult savePattern(std::vector<PatternRecord>& patterns, int selected, std::uint16_t level,
-                       const std::string& name, const std::vector<std::uint16_t>& units);
+SaveResult savePattern(std::vector<PatternRecord>& patterns, int selected, std::uint16_t level, const std::string& name,
+                       const std::vector<std::uint16_t>& units);
 
 // The library indexes of one level's melodies or patterns, in library order (the editor's list).
 std::vector<int> indexesOfLevel(const std::vector<MelodyRecord>& melodies, std::uint16_t level);

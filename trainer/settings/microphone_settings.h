@@ -12,10 +12,10 @@
 namespace trainer::settings {
 
 struct MicrophoneSettings {
-    bool byHolding = false;          // "by holding it" (else by the button, right mouse or Space)
-    std::uint16_t cycles = 3;        // index 0..9 of "1".."10"
-    std::uint16_t voiceRange = 3;    // 0 "Soprano" .. 5 "Bass"
-    bool turnsOffMidi = false;       // "Turn off MIDI, when microphone is selected"
+    bool byHolding = false;        // "by holding it" (else by the button, right mouse or Space)
+    std::uint16_t cycles = 3;      // index 0..9 of "1".."10"
+    std::uint16_t voiceRange = 3;  // 0 "Soprano" .. 5 "Bass"
+    bool turnsOffMidi = false;     // "Turn off MIDI, when microphone is selected"
 
     bool operator==(const MicrophoneSettings&) const = default;
 };

@@ -49,8 +49,8 @@ IntervalChoice intervalChoice(std::uint16_t task, bool recognizeMelodic, int hea
     }
 }
 
-ChordChoice chordChoice(std::uint16_t task, bool recognizeArpeggio, int hearDevice, int createDevice,
-                        bool guitarBefore, bool guitarAfter) {
+ChordChoice chordChoice(std::uint16_t task, bool recognizeArpeggio, int hearDevice, int createDevice, bool guitarBefore,
+                        bool guitarAfter) {
     ChordChoice c{InputMode::Name, recognizeArpeggio};
     if (task == 2) c = {modeOfDeviceIndex(hearDevice), false};
     if (task == 3) c = {modeOfDeviceIndex(createDevice), true};

@@ -36,8 +36,8 @@ struct ChordChoice {
 };
 // guitarBefore/guitarAfter: the guitar-chords switch when the dialog opened and as chosen; a Piano
 // mode follows a switch to guitar and a Guitar mode a switch to piano.
-ChordChoice chordChoice(std::uint16_t task, bool recognizeArpeggio, int hearDevice, int createDevice,
-                        bool guitarBefore, bool guitarAfter);
+ChordChoice chordChoice(std::uint16_t task, bool recognizeArpeggio, int hearDevice, int createDevice, bool guitarBefore,
+                        bool guitarAfter);
 
 // The piano/guitar instrument swap of the editors and the chords dialog: choosing the guitar turns
 // a piano answer instrument (0) into the steel guitar (25) for both instruments, choosing the

@@ -7,8 +7,12 @@ namespace trainer {
 std::vector<MenuEntry> inputMenuEntries(DrillType drill) {
     if (drill == DrillType::Rhythm)
         return {{IDM_INPUT_DRUM, "Drum"}, {IDM_INPUT_MICROPHONE, "&Microphone"}, {IDM_INPUT_NOTATION, "N&otation"}};
-    return {{IDM_INPUT_PIANO, "&Piano"},         {IDM_INPUT_GUITAR, "&Guitar"}, {0, ""},
-            {IDM_INPUT_MICROPHONE, "&Microphone"}, {IDM_INPUT_NOTATION, "N&otation"}, {0, ""},
+    return {{IDM_INPUT_PIANO, "&Piano"},
+            {IDM_INPUT_GUITAR, "&Guitar"},
+            {0, ""},
+            {IDM_INPUT_MICROPHONE, "&Microphone"},
+            {IDM_INPUT_NOTATION, "N&otation"},
+            {0, ""},
             {IDM_INPUT_NAME, "&Name"}};
 }
 

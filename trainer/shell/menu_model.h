@@ -34,7 +34,7 @@ std::optional<settings::OptionDialog> optionDialogForCommand(int commandId);
 
 struct MenuState {
     std::vector<MenuEntry> inputEntries;
-    int checkedInput = 0;       // command id of the current mode
+    int checkedInput = 0;  // command id of the current mode
     bool microphoneGrayed = false;
     // The option items of the four drills (Melody, Rhythm, Intervals, Chords) and whether each is
     // enabled: only the current drill's is.

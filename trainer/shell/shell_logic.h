@@ -15,7 +15,8 @@
 
 namespace trainer {
 
-inline constexpr std::string_view kSpeakerChordsText = "The PC Speaker is not able to play more than\none sound at a time.";
+inline constexpr std::string_view kSpeakerChordsText =
+    "The PC Speaker is not able to play more than\none sound at a time.";
 
 // The drill buttons: the current drill's sets up a new question, another switches to its drill.
 void selectDrill(TrainerState& state, DrillType drill, ShellActions& actions);

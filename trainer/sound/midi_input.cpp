@@ -65,17 +65,14 @@ public:
     void released(std::uint8_t status, std::uint8_t velocity) {
         send(MidiActionKind::Echo, static_cast<std::uint8_t>(status & 0x8F), key_, velocity);
         switch (s_.drill) {
-        case DrillType::Melody:
-            answer(MidiActionKind::EvaluateMelodyNote, 0);
-            break;
+        case DrillType::Melody: answer(MidiActionKind::EvaluateMelodyNote, 0); break;
         case DrillType::Intervals:
             if (s_.input != InputMode::Name) answer(MidiActionKind::EvaluateIntervalNote, kInternalNoteOffset);
             break;
         case DrillType::Chords:
             if (s_.input != InputMode::Name) answer(MidiActionKind::EvaluateChordNote, kInternalNoteOffset);
             break;
-        case DrillType::Rhythm:
-            break;
+        case DrillType::Rhythm: break;
         }
         // Control keys too, after they have acted: the evaluate key judges the key played before it.
         state_.hasReleasedNote = true;

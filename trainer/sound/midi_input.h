@@ -27,12 +27,12 @@ struct MidiInputSettings {
     DrillType drill = DrillType::Melody;
     InputMode input = InputMode::Piano;
     bool busy = false;
-    bool evaluateEachNote = true;      // false: "Use control keys"
-    std::uint16_t evaluateKey = 0;     // MIDI notes of the three control keys
+    bool evaluateEachNote = true;   // false: "Use control keys"
+    std::uint16_t evaluateKey = 0;  // MIDI notes of the three control keys
     std::uint16_t repeatKey = 0;
     std::uint16_t eraseKey = 0;
-    std::uint8_t channel = 0;          // the configured MIDI channel 0..15
-    std::uint8_t mySound = 0;          // the "My sound" program
+    std::uint8_t channel = 0;  // the configured MIDI channel 0..15
+    std::uint8_t mySound = 0;  // the "My sound" program
     bool questionPending = false;
 };
 

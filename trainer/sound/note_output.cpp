@@ -75,9 +75,8 @@ bool NoteOutput::startUp() {
 
 void NoteOutput::noDeviceNotice() {
     dev_.speaker.defaultSound();
-    dev_.notifier.information("Aurelon",
-                              "No MIDI port detected!\nLet's use the speaker...\nThere is no sound card or\n"
-                              " the MIDI port is not installed.");
+    dev_.notifier.information("Aurelon", "No MIDI port detected!\nLet's use the speaker...\nThere is no sound card or\n"
+                                         " the MIDI port is not installed.");
     // currentNote is an internal number: MIDI = value + 35.
     dev_.speaker.beep(kSpeakerFrequencies[speakerPitchClass(static_cast<std::uint16_t>(currentNote + 35))],
                       kSpeakerBeepMs);

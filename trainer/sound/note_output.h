@@ -21,9 +21,9 @@ namespace trainer::sound {
 class NoteContext {
 public:
     virtual ~NoteContext() = default;
-    virtual std::uint16_t volume() const = 0;          // the configured velocity 0..127
-    virtual bool keepsCallerVelocity() const = 0;      // the intro plays, or the chords drill is on
-    virtual bool voiceCommentsOn() const = 0;          // "Vocal comments"
+    virtual std::uint16_t volume() const = 0;            // the configured velocity 0..127
+    virtual bool keepsCallerVelocity() const = 0;        // the intro plays, or the chords drill is on
+    virtual bool voiceCommentsOn() const = 0;            // "Vocal comments"
     virtual std::int32_t configuredMidiOut() const = 0;  // -2 speaker, -1 mapper, 0.. device
     virtual void setConfiguredMidiOut(std::int32_t device) = 0;
     // The beat clock shares the MIDI-out handle: it is told whether MIDI is in use and where the
@@ -46,20 +46,17 @@ inline constexpr int kFirstDeviceEntry = 2;  // list entry index - 2 = configure
 
 // C5..B5 of equal temperament: the speaker plays every note in this octave.
 inline constexpr std::array<double, 12> kSpeakerFrequencies = {
-    523.2511, 554.3653, 587.3295, 622.254, 659.2551, 698.4565,
-    739.9888, 783.9909, 830.6094, 880.0, 932.3275, 987.7666};
+    523.2511, 554.3653, 587.3295, 622.254, 659.2551, 698.4565, 739.9888, 783.9909, 830.6094, 880.0, 932.3275, 987.7666};
 
 inline constexpr unsigned kSpeakerBeepMs = 30;
 
 // The speaker's pitch class for a note: (note - 24) mod 12, the difference in 16-bit arithmetic.
-inline constexpr unsigned speakerPitchClass(std::uint16_t note) {
-    return static_cast<std::uint16_t>(note - 24) % 12u;
-}
+inline constexpr unsigned speakerPitchClass(std::uint16_t note) { return static_cast<std::uint16_t>(note - 24) % 12u; }
 // Only these note-on statuses beep (channels 1, 3, 10 and 16); every other status is silent.
 inline constexpr bool speakerSounds(std::uint8_t status) {
     using common::midi::noteOnStatus;
-    return status == noteOnStatus(0) || status == noteOnStatus(2) || status == noteOnStatus(common::midi::kPercussionChannel) ||
-           status == noteOnStatus(15);
+    return status == noteOnStatus(0) || status == noteOnStatus(2) ||
+           status == noteOnStatus(common::midi::kPercussionChannel) || status == noteOnStatus(15);
 }
 
 enum class Comment { Praise, Reproach, Parting };
@@ -75,10 +72,10 @@ public:
     std::uint16_t lastSplit = 0;            // scratch of the rhythm generator
     std::uint16_t chosenItem = 0;           // interval or chord chosen on the name buttons
     std::uint16_t playPosition = 0;
-    std::uint16_t level = 3;                // level of the current drill
+    std::uint16_t level = 3;  // level of the current drill
     std::int32_t answerCorrect = 0;
     std::uintptr_t midiOutHandle = 0;
-    std::int32_t useMidi = 0;               // nonzero: MIDI out; zero: PC speaker
+    std::int32_t useMidi = 0;  // nonzero: MIDI out; zero: PC speaker
     std::int32_t midiInEnabled = 0;
     std::int32_t testMode = 0;
 

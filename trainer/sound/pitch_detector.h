@@ -22,28 +22,28 @@
 namespace trainer::sound {
 
 inline constexpr double kSampleRate = 11025.0;
-inline constexpr int kPitchNoteCount = 49;          // C2 (0) .. C6 (48)
-inline constexpr int kWaveformPoints = 140;         // values of the waveform strip
-inline constexpr int kHoldEvaluateCount = 4;        // holdCount at which the next equal note evaluates
-inline constexpr int kSmallBlockFromNote = 18;      // F#3 and above are detected over 1024 samples
-inline constexpr int kLargeBlockBelowNote = 17;     // ... and back to 2048 only below F3
+inline constexpr int kPitchNoteCount = 49;       // C2 (0) .. C6 (48)
+inline constexpr int kWaveformPoints = 140;      // values of the waveform strip
+inline constexpr int kHoldEvaluateCount = 4;     // holdCount at which the next equal note evaluates
+inline constexpr int kSmallBlockFromNote = 18;   // F#3 and above are detected over 1024 samples
+inline constexpr int kLargeBlockBelowNote = 17;  // ... and back to 2048 only below F3
 
 // The period in samples of each note C2 .. C6 (equal temperament, A4 = 440 Hz).
 extern const std::array<double, kPitchNoteCount> notePeriods;
 
 struct PitchSettings {
-    int gain = 64;             // micGain, the "Volume" knob
-    int threshold = 30;        // micThreshold, the "Filter" knob
+    int gain = 64;       // micGain, the "Volume" knob
+    int threshold = 30;  // micThreshold, the "Filter" knob
     bool evaluateByHolding = false;
 };
 
 struct PitchResult {
-    bool analysed = false;     // false: the buffer was not a detector block, nothing changed
-    bool loud = false;         // the peak sample exceeded the threshold
+    bool analysed = false;                           // false: the buffer was not a detector block, nothing changed
+    bool loud = false;                               // the peak sample exceeded the threshold
     std::array<double, kWaveformPoints> waveform{};  // the first scaled samples (when loud)
-    bool evaluate = false;     // the note was held long enough: evaluate it
-    bool pointerMoved = false; // note or deviation changed: move the pointer
-    int pointerOffset = 19;    // x of the pointer from the scale's origin: 8 x note + deviation + 19
+    bool evaluate = false;                           // the note was held long enough: evaluate it
+    bool pointerMoved = false;                       // note or deviation changed: move the pointer
+    int pointerOffset = 19;  // x of the pointer from the scale's origin: 8 x note + deviation + 19
 };
 
 // What the window strip shows for one waveform value: y = 218 - value x scale, where
@@ -51,8 +51,8 @@ struct PitchResult {
 std::optional<int> waveformY(double value, std::size_t blockSamples);
 
 // Analyses one filled buffer. Its length is the block size (1024 or 2048); any other length is not
-// analysed. Tables that do not fit the transform (see trainer::damagedTransformTable in data_tables.h) are never indexed out
-// of range: such a buffer reads as silence.
+// analysed. Tables that do not fit the transform (see trainer::damagedTransformTable in data_tables.h) are never
+// indexed out of range: such a buffer reads as silence.
 PitchResult detectPitch(PitchState& state, const DataTables& tables, const PitchSettings& settings,
                         std::span<const std::uint8_t> samples);
 

@@ -18,9 +18,7 @@ std::int64_t ticksBetween(std::uint32_t from, std::uint32_t to, std::uint32_t ti
     return signedElapsed(from, to) / static_cast<std::int64_t>(tickMs == 0 ? 1 : tickMs);
 }
 
-int clampMark(std::int64_t x) {
-    return static_cast<int>(std::clamp<std::int64_t>(x, kTapLineLeft, kTapMarkRightEnd));
-}
+int clampMark(std::int64_t x) { return static_cast<int>(std::clamp<std::int64_t>(x, kTapLineLeft, kTapMarkRightEnd)); }
 
 bool takesTaps(const TapSettings& settings) {
     return settings.drill == DrillType::Rhythm && settings.input != InputMode::Notation;
@@ -28,8 +26,7 @@ bool takesTaps(const TapSettings& settings) {
 
 // Kills the clock's timer (a tick already running may still finish) and restarts it from the
 // bar's start.
-ClockChange restartFromBarStart(beatclock::BeatBlock& clock, beatclock::TimerService& timers,
-                                std::uint32_t tickMs) {
+ClockChange restartFromBarStart(beatclock::BeatBlock& clock, beatclock::TimerService& timers, std::uint32_t tickMs) {
     ClockChange change;
     change.applied = true;
     beatclock::stopDrillClock(clock, timers);
@@ -104,8 +101,7 @@ TapResult tap(TapState& state, beatclock::BeatBlock& clock, const TapSettings& s
         // A tap just before a pattern that starts on its first tick belongs to the coming pass.
         if (state.onsetCount > 0 && state.onsetTicks[0] == 0 && signedElapsed(start, now) > lateLimit)
             state.referenceTime = start + static_cast<std::uint32_t>(state.patternLength) * state.tickMs;
-        else
-            state.referenceTime = start;
+        else state.referenceTime = start;
     }
 
     if (state.repeating) {
@@ -234,8 +230,8 @@ TapLineChange toggleMuted(TapState& state, beatclock::BeatBlock& clock, const Ta
     return change;
 }
 
-ClockChange setMetronome(beatclock::BeatBlock& clock, beatclock::TimerService& timers, bool on,
-                         bool readRhythm, std::uint32_t tickMs) {
+ClockChange setMetronome(beatclock::BeatBlock& clock, beatclock::TimerService& timers, bool on, bool readRhythm,
+                         std::uint32_t tickMs) {
     ClockChange change;
     if (clock.useMidi.load() == 0) return change;  // the clicks exist only on MIDI
     change.applied = true;

@@ -25,21 +25,21 @@
 
 namespace trainer::sound {
 
-inline constexpr int kTapLineSpan = 432;            // pixels the pattern is spread over
-inline constexpr int kTapLineLeft = 110;            // the drawn line's left edge
-inline constexpr int kTapMarkRightEnd = 578;        // a mark past this is drawn here
-inline constexpr std::uint16_t kTapTimeoutTicksComplete = 18; // once every onset has been tapped
-inline constexpr std::uint16_t kTicksPerDoubleRest = 15;      // editor patterns: per rest after a rest
-inline constexpr std::uint32_t kTapTimeoutPeriodMs = 300;     // window timer 129's period
-inline constexpr std::uint32_t kMidiTapDebounceMs = 51;       // a MIDI drum key sooner than this is a bounce
+inline constexpr int kTapLineSpan = 432;                       // pixels the pattern is spread over
+inline constexpr int kTapLineLeft = 110;                       // the drawn line's left edge
+inline constexpr int kTapMarkRightEnd = 578;                   // a mark past this is drawn here
+inline constexpr std::uint16_t kTapTimeoutTicksComplete = 18;  // once every onset has been tapped
+inline constexpr std::uint16_t kTicksPerDoubleRest = 15;       // editor patterns: per rest after a rest
+inline constexpr std::uint32_t kTapTimeoutPeriodMs = 300;      // window timer 129's period
+inline constexpr std::uint32_t kMidiTapDebounceMs = 51;        // a MIDI drum key sooner than this is a bounce
 
 // What a tap, an evaluation or a key needs to know about the rest of the trainer.
 struct TapSettings {
     DrillType drill = DrillType::Rhythm;
     InputMode input = kDrum;
-    bool busy = false;          // a modal panel is up
-    bool readRhythm = false;    // "READ rhythm": the pattern is shown, not played
-    int level = 3;              // 0 (hardest) .. 6
+    bool busy = false;        // a modal panel is up
+    bool readRhythm = false;  // "READ rhythm": the pattern is shown, not played
+    int level = 3;            // 0 (hardest) .. 6
 };
 
 // ---- set-up ----
@@ -56,12 +56,12 @@ void extendTimeoutForRests(TapState& state, std::span<const int> units, int quar
 // ---- taps ----
 
 struct TapResult {
-    bool soundMyDrum = false;   // the caller sounds noteOn(drum status, "My Drum" note, 127)
-    bool recorded = false;      // the tap went into the answer
-    bool showStroke = false;    // the drum stroke for tap number strokeNumber
+    bool soundMyDrum = false;  // the caller sounds noteOn(drum status, "My Drum" note, 127)
+    bool recorded = false;     // the tap went into the answer
+    bool showStroke = false;   // the drum stroke for tap number strokeNumber
     int strokeNumber = 0;
-    bool clearLine = false;     // clear the tap line's mark strip before anything else
-    bool drawMark = false;      // repeating: a navy mark at markX
+    bool clearLine = false;  // clear the tap line's mark strip before anything else
+    bool drawMark = false;   // repeating: a navy mark at markX
     int markX = 0;
     bool startTimeout = false;  // (re)start window timer 129 (every 300 ms)
 };
@@ -72,9 +72,9 @@ TapResult tap(TapState& state, beatclock::BeatBlock& clock, const TapSettings& s
 // ---- time-out (window timer 129) ----
 
 enum class TimeoutAction {
-    None,       // keep waiting
-    NewPass,    // repeating: a new pass starts, the line is cleared at the next tap
-    Evaluate,   // the timer is to be killed and evaluateTaps() run
+    None,      // keep waiting
+    NewPass,   // repeating: a new pass starts, the line is cleared at the next tap
+    Evaluate,  // the timer is to be killed and evaluateTaps() run
 };
 
 TimeoutAction checkTapTimeout(TapState& state, beatclock::BeatBlock& clock, const TapSettings& settings,
@@ -83,10 +83,10 @@ TimeoutAction checkTapTimeout(TapState& state, beatclock::BeatBlock& clock, cons
 // ---- evaluation ----
 
 struct TapEvaluation {
-    bool judged = false;         // false: repeating steadily, or there is no pattern to judge
+    bool judged = false;  // false: repeating steadily, or there is no pattern to judge
     bool right = false;
-    bool killTimeout = false;    // kill window timer 129
-    std::vector<int> marks;      // x of each black evaluation mark, one per tap
+    bool killTimeout = false;  // kill window timer 129
+    std::vector<int> marks;    // x of each black evaluation mark, one per tap
 };
 
 // Judges the taps against the onsets (Enter, the MIDI evaluate key, the time-out). A wrong answer
@@ -103,10 +103,10 @@ int tapTolerancePixels(int level, bool metronomeOn, int pixelsPerTick);
 struct TapLineChange {
     bool applied = false;
     bool killTimeout = false;
-    bool clearLine = false;          // empty the tap line
-    bool releasePatternNote = false; // note off for the clock's pattern note
-    bool replayPattern = false;      // play the question again (the drill engine's repeat)
-    bool redrawLine = false;         // pattern markers and READ box again
+    bool clearLine = false;           // empty the tap line
+    bool releasePatternNote = false;  // note off for the clock's pattern note
+    bool replayPattern = false;       // play the question again (the drill engine's repeat)
+    bool redrawLine = false;          // pattern markers and READ box again
 };
 
 // Delete: an empty answer and a line to be cleared at the next tap.
@@ -128,8 +128,8 @@ struct ClockChange {
 };
 
 // The "Metronome" switch (only while notes go to MIDI; the block's useMidi says so).
-ClockChange setMetronome(beatclock::BeatBlock& clock, beatclock::TimerService& timers, bool on,
-                         bool readRhythm, std::uint32_t tickMs);
+ClockChange setMetronome(beatclock::BeatBlock& clock, beatclock::TimerService& timers, bool on, bool readRhythm,
+                         std::uint32_t tickMs);
 
 // A beat button: beats per bar 2..6; with the metronome on the clock restarts from the bar's start.
 ClockChange setBeatsPerBar(beatclock::BeatBlock& clock, beatclock::TimerService& timers, int beats,

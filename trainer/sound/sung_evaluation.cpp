@@ -22,10 +22,8 @@ int lenientPitchClass(const SungNote& sung, int expectedClass) {
     const int expected = pitchClass(expectedClass);
     const double notePeriod = notePeriods[static_cast<std::size_t>(note)];
     // A longer period than the note's is a flat voice, a shorter one a sharp voice.
-    if (sung_ == pitchClass(expected + 1) && sung.measuredPeriod > notePeriod + kLeniencyPeriodMargin)
-        return expected;
-    if (expected == pitchClass(sung_ + 1) && sung.measuredPeriod < notePeriod - kLeniencyPeriodMargin)
-        return expected;
+    if (sung_ == pitchClass(expected + 1) && sung.measuredPeriod > notePeriod + kLeniencyPeriodMargin) return expected;
+    if (expected == pitchClass(sung_ + 1) && sung.measuredPeriod < notePeriod - kLeniencyPeriodMargin) return expected;
     return sung_;
 }
 

@@ -12,12 +12,12 @@
 
 namespace trainer::sound {
 
-inline constexpr int kPitchDetectorBaseMidi = 36;  // the detector's note 0 is C2
+inline constexpr int kPitchDetectorBaseMidi = 36;     // the detector's note 0 is C2
 inline constexpr double kLeniencyPeriodMargin = 0.1;  // samples off the note's period
 
 struct SungNote {
-    int detectedNote = 0;        // semitones above C2 (0 .. 48)
-    double measuredPeriod = 0;   // samples
+    int detectedNote = 0;       // semitones above C2 (0 .. 48)
+    double measuredPeriod = 0;  // samples
 };
 
 // The pitch class (0 = C .. 11 = B) the sung note counts as when `expectedClass` is wanted.

@@ -18,9 +18,9 @@ inline constexpr COLORREF kDialogText = RGB(30, 30, 30);
 inline constexpr const wchar_t* kProgressTitle = L"Voxstrip - please wait";
 
 struct ProgressJob {
-    std::wstring text;               // "Loading the Audio, please wait..."
-    std::wstring hint;               // the second line, or empty
-    bool cancellable = true;         // Escape stops the job
+    std::wstring text;        // "Loading the Audio, please wait..."
+    std::wstring hint;        // the second line, or empty
+    bool cancellable = true;  // Escape stops the job
     std::function<JobResult(const JobControl&)> work;
 };
 

@@ -51,7 +51,8 @@ public:
         case WM_COMMAND:
             switch (LOWORD(wParam)) {
             case IDOK: {
-                const std::wstring text = common::win::windowText(GetDlgItem(dialog, IDC_LYRICS_TEXT), kPastedCharacters + 1);
+                const std::wstring text =
+                    common::win::windowText(GetDlgItem(dialog, IDC_LYRICS_TEXT), kPastedCharacters + 1);
                 if (text.empty()) return TRUE;
                 result_.insert = true;
                 result_.lyricsUtf8 = common::win::narrowUtf8(text);

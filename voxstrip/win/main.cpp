@@ -24,8 +24,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     {
         voxstrip::win::WorkFolder folder;
         if (!folder.create()) {
-            MessageBoxW(nullptr, L"Cannot create the working folder in the temporary folder.", voxstrip::win::kWindowTitle,
-                        MB_OK | MB_ICONSTOP);
+            MessageBoxW(nullptr, L"Cannot create the working folder in the temporary folder.",
+                        voxstrip::win::kWindowTitle, MB_OK | MB_ICONSTOP);
             return 1;
         }
         voxstrip::win::MainWindow window(instance, common::win::programFolder(), folder);

@@ -43,8 +43,8 @@ MainWindow::MainWindow(HINSTANCE instance, std::wstring programFolder, WorkFolde
 bool MainWindow::create(const std::wstring& songToLoad) {
     std::wstring missing;
     if (!skin_.load(programFolder_, missing)) {
-        MessageBoxW(nullptr, (L"Failed to read bitmap\n" + programFolder_ + L"\\images\\" + missing).c_str(), kWindowTitle,
-                    MB_OK | MB_ICONSTOP);
+        MessageBoxW(nullptr, (L"Failed to read bitmap\n" + programFolder_ + L"\\images\\" + missing).c_str(),
+                    kWindowTitle, MB_OK | MB_ICONSTOP);
         return false;
     }
     addresses_ = readWebAddresses(programFolder_);
@@ -62,18 +62,20 @@ bool MainWindow::create(const std::wstring& songToLoad) {
     if (!RegisterClassExW(&type)) return false;
     const int x = (GetSystemMetrics(SM_CXSCREEN) - kWindowWidth) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - kWindowHeight) / 2;
-    window_ = CreateWindowExW(WS_EX_APPWINDOW, kWindowClass, kWindowTitle, WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
-                              x, y, kWindowWidth, kWindowHeight, nullptr, nullptr, instance_, this);
+    window_ = CreateWindowExW(WS_EX_APPWINDOW, kWindowClass, kWindowTitle,
+                              WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, x, y, kWindowWidth,
+                              kWindowHeight, nullptr, nullptr, instance_, this);
     if (!window_) {
         MessageBoxW(nullptr, L"Not enough memory!", kWindowTitle, MB_OK | MB_ICONSTOP);
         return false;
     }
     for (int id = 0; id < static_cast<int>(kButtons.size()); ++id) {
         const Box& b = kButtons[static_cast<std::size_t>(id)];
-        static const wchar_t* names[] = {L"Close", L"Minimise", L"Play", L"Mute song", L"Mute backing", L"Mute recording",
-                                         L"Record", L"Help", L"Load song", L"Remove voice", L"Key and tempo"};
-        CreateWindowExW(0, L"BUTTON", names[id], WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, b.x, b.y, b.width, b.height, window_,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+        static const wchar_t* names[] = {L"Close",        L"Minimise",       L"Play",         L"Mute song",
+                                         L"Mute backing", L"Mute recording", L"Record",       L"Help",
+                                         L"Load song",    L"Remove voice",   L"Key and tempo"};
+        CreateWindowExW(0, L"BUTTON", names[id], WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, b.x, b.y, b.width, b.height,
+                        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
     }
     ShowWindow(window_, SW_SHOW);
     UpdateWindow(window_);
@@ -160,7 +162,8 @@ void MainWindow::loadSongAsked() {
     }
     wchar_t file[260] = {};
     const wchar_t filter[] = L"MP3 format (*.MP3; *.WMA)\0*.mp3;*.wma\0WAV format (*.WAV)\0*.wav\0";
-    OPENFILENAMEW record = common::win::fileDialogRecord(window_, filter, file, {}, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY);
+    OPENFILENAMEW record = common::win::fileDialogRecord(window_, filter, file, {},
+                                                         OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY);
     if (!GetOpenFileNameW(&record)) return;
     loadSong(file);
 }
@@ -230,8 +233,8 @@ void MainWindow::loadSong(const std::wstring& path) {
         return;
     }
     if (result.end == JobEnd::Failed || !player_.load(Section::Song, session_.files.song())) {
-        MessageBoxW(window_, (result.end == JobEnd::Failed ? result.message : L"Cannot render this file!").c_str(), path.c_str(),
-                    MB_OK | MB_ICONEXCLAMATION);
+        MessageBoxW(window_, (result.end == JobEnd::Failed ? result.message : L"Cannot render this file!").c_str(),
+                    path.c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     songLoaded_ = true;
@@ -253,7 +256,8 @@ void MainWindow::reloadSections() {
 void MainWindow::applyVolumes() {
     for (int i = 0; i < 3; ++i) {
         const auto section = static_cast<Section>(i);
-        player_.mixer().setGain(section, gainOf(sectionVolume(sliders_[static_cast<std::size_t>(i + 2)], kSliderRange)));
+        player_.mixer().setGain(section,
+                                gainOf(sectionVolume(sliders_[static_cast<std::size_t>(i + 2)], kSliderRange)));
         player_.mixer().setMuted(section, muted_[static_cast<std::size_t>(i)]);
         player_.mixer().setBalance(section, balance_[static_cast<std::size_t>(i)]);
     }
@@ -265,7 +269,8 @@ void MainWindow::removeVocalsAsked() {
     player_.stop();
     ProgressJob job;
     job.text = L"Removing Vocal, please wait...";
-    job.hint = L"Advise: this may not always work well. It differs from song to song. Still useful for practicing though.";
+    job.hint =
+        L"Advise: this may not always work well. It differs from song to song. Still useful for practicing though.";
     job.work = [this](const JobControl& control) { return removeVocals(session_, control); };
     const JobResult result = runProgress(instance_, window_, job);
     if (result.end == JobEnd::Failed) message(result.message, L"removing");
@@ -281,7 +286,8 @@ void MainWindow::changeKeyTempoAsked() {
     if (player_.recording()) return;
     RECT button{};
     GetWindowRect(GetDlgItem(window_, kPitchTempo), &button);
-    const auto chosen = askKeyTempo(instance_, window_, {button.right, button.top}, session_.keyTempo, session_.songBpm);
+    const auto chosen =
+        askKeyTempo(instance_, window_, {button.right, button.top}, session_.keyTempo, session_.songBpm);
     if (!chosen || !songLoaded_) return;
     player_.stop();
     session_.keyTempo = *chosen;
@@ -352,14 +358,16 @@ void MainWindow::openSaveMenu() {
 
 void MainWindow::saveChosen(SaveItem item) {
     const SaveMenuState state = saveMenuState(flags());
-    const bool allowed = (item == SaveItem::RecordingOnly && state.recordingOnly) || (item == SaveItem::BackingOnly && state.backingOnly) ||
+    const bool allowed = (item == SaveItem::RecordingOnly && state.recordingOnly) ||
+                         (item == SaveItem::BackingOnly && state.backingOnly) ||
                          (item == SaveItem::RecordingAndBacking && state.recordingAndBacking) ||
                          (item == SaveItem::SongNewKeyTempo && state.songNewKeyTempo);
     if (!allowed || player_.recording()) return;
     player_.stop();
     wchar_t file[260] = {};
     const wchar_t filter[] = L"MP3 format (*.MP3)\0*.mp3\0WAV format (*.WAV)\0*.wav\0";
-    OPENFILENAMEW record = common::win::fileDialogRecord(window_, filter, file, programFolder_, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST);
+    OPENFILENAMEW record = common::win::fileDialogRecord(window_, filter, file, programFolder_,
+                                                         OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST);
     if (!GetSaveFileNameW(&record)) return;
     // A name that says its kind is saved as that kind; otherwise the chosen filter decides.
     const std::wstring typed = file;
@@ -368,7 +376,7 @@ void MainWindow::saveChosen(SaveItem item) {
     const std::wstring path = withSaveExtension(typed, asMp3);
     const SaveKind kind = saveKindOf(item);
     ProgressJob job;
-    job.text = asMp3 ? L"Compressing Wave to MP3, please wait..."
+    job.text = asMp3                                   ? L"Compressing Wave to MP3, please wait..."
                : kind == SaveKind::RecordingAndBacking ? L"Combining Vocal and Backing Tracks, please wait..."
                                                        : L"Copying the temporary wave, please wait...";
     job.cancellable = kind != SaveKind::RecordingAndBacking || asMp3;
@@ -386,7 +394,8 @@ void MainWindow::saveChosen(SaveItem item) {
 
 void MainWindow::mailAsked() {
     if (lastSaved_.empty()) {
-        message(L"There is no file to email!\nSave your Recording or Voice removed track...", L"No email", MB_ICONINFORMATION);
+        message(L"There is no file to email!\nSave your Recording or Voice removed track...", L"No email",
+                MB_ICONINFORMATION);
         return;
     }
     mailFile(window_, lastSaved_, title_);
@@ -404,7 +413,8 @@ void MainWindow::lyricsClicked(HotArea area) {
         }
     }
     if (!songLoaded_) return;
-    const LyricsDialogResult result = showLyricsDialog(instance_, window_, lyricsFound_, title_, songInfoPath_, addresses_.lyrics);
+    const LyricsDialogResult result =
+        showLyricsDialog(instance_, window_, lyricsFound_, title_, songInfoPath_, addresses_.lyrics);
     if (!result.insert) return;
     songInfoPath_ = programFolder_ + L"\\songinfo.txt";
     const std::vector<std::uint8_t> text(result.lyricsUtf8.begin(), result.lyricsUtf8.end());
@@ -513,7 +523,8 @@ void MainWindow::onTimer() {
         const double duration = player_.durationSeconds();
         sliders_[0] = duration > 0 ? static_cast<int>(player_.positionSeconds() / duration * kSliderRange) : 0;
     }
-    if (player_.playing() && lyricsFound_ && !player_.recording()) lyrics_.follow(static_cast<int>(player_.positionSeconds()));
+    if (player_.playing() && lyricsFound_ && !player_.recording())
+        lyrics_.follow(static_cast<int>(player_.positionSeconds()));
     // The play and record buttons show whether sound plays and whether a take is being recorded.
     if (player_.playing() != shownPlaying_ || player_.recording() != shownRecording_) {
         shownPlaying_ = player_.playing();

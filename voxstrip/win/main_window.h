@@ -7,11 +7,11 @@
 #include "voxstrip/session_jobs.h"
 #include "voxstrip/session_rules.h"
 #include "voxstrip/song_tags.h"
-#include "voxstrip/window_layout.h"
 #include "voxstrip/win/outside.h"
 #include "voxstrip/win/session_player.h"
 #include "voxstrip/win/skin.h"
 #include "voxstrip/win/work_folder.h"
+#include "voxstrip/window_layout.h"
 
 #include <windows.h>
 

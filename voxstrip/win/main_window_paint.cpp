@@ -23,8 +23,9 @@ constexpr COLORREF kLyricsText = RGB(32, 32, 32);
 RECT rectOf(const Box& b) { return {b.x, b.y, b.x + b.width, b.y + b.height}; }
 
 common::win::GdiObject<HFONT> font(const wchar_t* face, int height, int weight = FW_NORMAL) {
-    return common::win::GdiObject<HFONT>(CreateFontW(-height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face));
+    return common::win::GdiObject<HFONT>(CreateFontW(-height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                                     DEFAULT_PITCH, face));
 }
 
 }  // namespace
@@ -38,8 +39,8 @@ void MainWindow::paint(HDC target) {
     fillSolid(dc.get(), {0, 0, kWindowWidth, kCaptionHeight}, kPanelDark);
     FrameRect(dc.get(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     auto title = font(L"Verdana", 11, FW_BOLD);
-    drawTextLine(dc.get(), {6, 0, 290, kCaptionHeight}, songLoaded_ ? L"Voxstrip - " + title_ : L"Voxstrip", title.get(),
-                 RGB(235, 235, 240), DT_LEFT | DT_VCENTER | DT_END_ELLIPSIS);
+    drawTextLine(dc.get(), {6, 0, 290, kCaptionHeight}, songLoaded_ ? L"Voxstrip - " + title_ : L"Voxstrip",
+                 title.get(), RGB(235, 235, 240), DT_LEFT | DT_VCENTER | DT_END_ELLIPSIS);
     drawSliders(dc.get());
     drawMeters(dc.get());
     drawLyricsStrip(dc.get());
@@ -54,15 +55,36 @@ void MainWindow::drawButton(const DRAWITEMSTRUCT& item) {
     switch (item.CtlID) {
     case kClose: picture = skin_.close[pressed].get(); break;
     case kMinimise: picture = skin_.minimise[pressed].get(); break;
-    case kPlay: picture = skin_.play[player_.playing()].get(); shift = pressed; break;
-    case kRecord: picture = skin_.record[player_.recording()].get(); shift = pressed; break;
+    case kPlay:
+        picture = skin_.play[player_.playing()].get();
+        shift = pressed;
+        break;
+    case kRecord:
+        picture = skin_.record[player_.recording()].get();
+        shift = pressed;
+        break;
     case kMuteSong:
     case kMuteBacking:
-    case kMuteRecording: picture = skin_.mute[muted_[item.CtlID - kMuteSong]].get(); shift = pressed; break;
-    case kHelp: picture = skin_.help.get(); shift = pressed; break;
-    case kLoad: picture = skin_.loadSong.get(); shift = pressed; break;
-    case kRemove: picture = skin_.remove.get(); shift = pressed; break;
-    case kPitchTempo: picture = skin_.pitch.get(); shift = pressed; break;
+    case kMuteRecording:
+        picture = skin_.mute[muted_[item.CtlID - kMuteSong]].get();
+        shift = pressed;
+        break;
+    case kHelp:
+        picture = skin_.help.get();
+        shift = pressed;
+        break;
+    case kLoad:
+        picture = skin_.loadSong.get();
+        shift = pressed;
+        break;
+    case kRemove:
+        picture = skin_.remove.get();
+        shift = pressed;
+        break;
+    case kPitchTempo:
+        picture = skin_.pitch.get();
+        shift = pressed;
+        break;
     }
     fillSolid(item.hDC, item.rcItem, kPanel);
     drawPicture(item.hDC, picture, shift, shift);
@@ -78,7 +100,8 @@ void MainWindow::drawSliders(HDC dc) {
             continue;
         }
         const bool master = i == static_cast<int>(Slider::Master);
-        drawPicture(dc, master ? skin_.vTrackMaster.get() : skin_.vTrack.get(), g.track.x, g.track.y, skin_.vTrackMask.get());
+        drawPicture(dc, master ? skin_.vTrackMaster.get() : skin_.vTrack.get(), g.track.x, g.track.y,
+                    skin_.vTrackMask.get());
         drawPicture(dc, master ? skin_.vThumbMaster.get() : skin_.vThumb.get(), thumb.x, thumb.y,
                     master ? skin_.vThumbMasterMask.get() : skin_.vThumbMask.get());
     }
@@ -97,8 +120,11 @@ void MainWindow::drawSliders(HDC dc) {
     common::win::GdiObject<HBRUSH> dark(CreateSolidBrush(RGB(40, 40, 52)));
     common::win::Selection selectedBrush(dc, dark.get());
     common::win::Selection noPen(dc, GetStockObject(NULL_PEN));
-    const POINT back[] = {{kStepBack.x + 10, kStepBack.y + 1}, {kStepBack.x + 10, kStepBack.y + 11}, {kStepBack.x + 1, kStepBack.y + 6}};
-    const POINT on[] = {{kStepForward.x + 2, kStepForward.y + 1}, {kStepForward.x + 2, kStepForward.y + 11}, {kStepForward.x + 11, kStepForward.y + 6}};
+    const POINT back[] = {
+        {kStepBack.x + 10, kStepBack.y + 1}, {kStepBack.x + 10, kStepBack.y + 11}, {kStepBack.x + 1, kStepBack.y + 6}};
+    const POINT on[] = {{kStepForward.x + 2, kStepForward.y + 1},
+                        {kStepForward.x + 2, kStepForward.y + 11},
+                        {kStepForward.x + 11, kStepForward.y + 6}};
     Polygon(dc, back, 3);
     Polygon(dc, on, 3);
 }
@@ -118,7 +144,8 @@ void MainWindow::drawMeters(HDC dc) {
         const float values[2] = {levels.left, levels.right};
         for (int side = 0; side < 2; ++side) {
             const int lit = std::clamp(static_cast<int>(values[side] * 15.0f + 0.5f), 0, 15) * 5;
-            if (lit > 0) BitBlt(dc, m.x + side * 9, m.y + m.height - lit, 9, lit, memory.get(), 9, m.height - lit, SRCCOPY);
+            if (lit > 0)
+                BitBlt(dc, m.x + side * 9, m.y + m.height - lit, 9, lit, memory.get(), 9, m.height - lit, SRCCOPY);
         }
     }
 }
@@ -153,8 +180,8 @@ void MainWindow::drawTexts(HDC dc) {
     const wchar_t* labels[] = {L"Master", L"Song", L"Backing", L"Voice"};
     for (int i = 1; i < 5; ++i) {
         const Box& t = kSliders[static_cast<std::size_t>(i)].track;
-        drawTextLine(dc, {t.x - 14, t.y + t.height + 1, t.x + 26, t.y + t.height + 13}, labels[i - 1], small.get(), kText,
-                     DT_CENTER);
+        drawTextLine(dc, {t.x - 14, t.y + t.height + 1, t.x + 26, t.y + t.height + 13}, labels[i - 1], small.get(),
+                     kText, DT_CENTER);
     }
     auto time = font(L"Verdana", 13);
     const double remaining = songLoaded_ ? player_.durationSeconds() - player_.positionSeconds() : 0.0;

@@ -37,23 +37,30 @@ void openWebAddress(HWND owner, const std::wstring& address) {
 void mailFile(HWND owner, const std::wstring& path, const std::wstring& title) {
     wchar_t system[MAX_PATH] = {};
     const UINT length = GetSystemDirectoryW(system, MAX_PATH);
-    HMODULE mapi = length && length < MAX_PATH ? LoadLibraryW((std::wstring(system, length) + L"\\mapi32.dll").c_str()) : nullptr;
+    HMODULE mapi =
+        length && length < MAX_PATH ? LoadLibraryW((std::wstring(system, length) + L"\\mapi32.dll").c_str()) : nullptr;
     if (!mapi) {
-        MessageBoxW(owner, L"error mapi load lib\n\nNo mail program is set up on this computer: the system's mail "
-                           L"library (mapi32.dll) could not be loaded.", L"Voxstrip", MB_OK | MB_ICONEXCLAMATION);
+        MessageBoxW(owner,
+                    L"error mapi load lib\n\nNo mail program is set up on this computer: the system's mail "
+                    L"library (mapi32.dll) could not be loaded.",
+                    L"Voxstrip", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    const auto send = reinterpret_cast<SendDocuments>(reinterpret_cast<void*>(GetProcAddress(mapi, "MAPISendDocuments")));
+    const auto send =
+        reinterpret_cast<SendDocuments>(reinterpret_cast<void*>(GetProcAddress(mapi, "MAPISendDocuments")));
     if (!send) {
-        MessageBoxW(owner, L"error mapi\n\nThe system's mail library has no MAPISendDocuments: the file cannot be mailed "
-                           L"from here. Attach it to a message in your mail program.", L"Voxstrip", MB_OK | MB_ICONEXCLAMATION);
+        MessageBoxW(owner,
+                    L"error mapi\n\nThe system's mail library has no MAPISendDocuments: the file cannot be mailed "
+                    L"from here. Attach it to a message in your mail program.",
+                    L"Voxstrip", MB_OK | MB_ICONEXCLAMATION);
         FreeLibrary(mapi);
         return;
     }
     auto filePath = common::win::narrowAnsi(path);
     auto fileName = common::win::narrowAnsi(title);
     if (!filePath || !fileName) {
-        MessageBoxW(owner, L"error mapi\n\nThe file's name cannot be handed to the mail program.", L"Voxstrip", MB_OK | MB_ICONEXCLAMATION);
+        MessageBoxW(owner, L"error mapi\n\nThe file's name cannot be handed to the mail program.", L"Voxstrip",
+                    MB_OK | MB_ICONEXCLAMATION);
         FreeLibrary(mapi);
         return;
     }
@@ -61,8 +68,10 @@ void mailFile(HWND owner, const std::wstring& path, const std::wstring& title) {
     const ULONG result = send(reinterpret_cast<ULONG_PTR>(owner), delimiter, filePath->data(), fileName->data(), 0);
     // 0 is success; 1 is the user's own cancel.
     if (result != 0 && result != 1)
-        MessageBoxW(owner, (L"error mapi\n\nThe mail program did not take the file (error " + std::to_wstring(result) + L").").c_str(),
-                    L"Voxstrip", MB_OK | MB_ICONEXCLAMATION);
+        MessageBoxW(
+            owner,
+            (L"error mapi\n\nThe mail program did not take the file (error " + std::to_wstring(result) + L").").c_str(),
+            L"Voxstrip", MB_OK | MB_ICONEXCLAMATION);
     FreeLibrary(mapi);
 }
 

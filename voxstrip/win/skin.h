@@ -13,7 +13,8 @@ struct Skin {
     common::win::GdiObject<HBITMAP> close[2], minimise[2], play[2], mute[2], record[2];
     common::win::GdiObject<HBITMAP> help, loadSong, remove, pitch, leds, pan;
     common::win::GdiObject<HBITMAP> hTrack, hTrackMask, hThumb, hThumbMask;
-    common::win::GdiObject<HBITMAP> vTrackMaster, vTrack, vTrackMask, vThumbMaster, vThumbMasterMask, vThumb, vThumbMask;
+    common::win::GdiObject<HBITMAP> vTrackMaster, vTrack, vTrackMask, vThumbMaster, vThumbMasterMask, vThumb,
+        vThumbMask;
 
     // False with the name of the first picture that could not be read.
     bool load(const std::wstring& folder, std::wstring& missing);

@@ -25,7 +25,8 @@ media::DecodeResult decodeWithSystem(const std::wstring& path) {
     {
         Released<IMFSourceReader> reader;
         Released<IMFMediaType> wanted, actual;
-        if (SUCCEEDED(MFCreateSourceReaderFromURL(path.c_str(), nullptr, &reader.p)) && SUCCEEDED(MFCreateMediaType(&wanted.p))) {
+        if (SUCCEEDED(MFCreateSourceReaderFromURL(path.c_str(), nullptr, &reader.p)) &&
+            SUCCEEDED(MFCreateMediaType(&wanted.p))) {
             wanted.p->SetGUID(MF_MT_MAJOR_TYPE, MFMediaType_Audio);
             wanted.p->SetGUID(MF_MT_SUBTYPE, MFAudioFormat_PCM);
             wanted.p->SetUINT32(MF_MT_AUDIO_BITS_PER_SAMPLE, 16);
@@ -36,7 +37,8 @@ media::DecodeResult decodeWithSystem(const std::wstring& path) {
                 UINT32 rate = 0, channels = 0;
                 actual.p->GetUINT32(MF_MT_AUDIO_SAMPLES_PER_SECOND, &rate);
                 actual.p->GetUINT32(MF_MT_AUDIO_NUM_CHANNELS, &channels);
-                if (rate >= media::kMinSampleRate && rate <= media::kMaxSampleRate && (channels == 1 || channels == 2)) {
+                if (rate >= media::kMinSampleRate && rate <= media::kMaxSampleRate &&
+                    (channels == 1 || channels == 2)) {
                     media::PcmAudio audio{rate, static_cast<std::uint16_t>(channels), {}};
                     const std::size_t limit = static_cast<std::size_t>(rate) * channels * media::kMaxDecodedSeconds;
                     for (;;) {
@@ -60,7 +62,8 @@ media::DecodeResult decodeWithSystem(const std::wstring& path) {
                     if (!audio.samples.empty()) {
                         if (audio.channels == 1) {
                             std::vector<std::int16_t> stereo(audio.samples.size() * 2);
-                            for (std::size_t i = 0; i < audio.samples.size(); ++i) stereo[2 * i] = stereo[2 * i + 1] = audio.samples[i];
+                            for (std::size_t i = 0; i < audio.samples.size(); ++i)
+                                stereo[2 * i] = stereo[2 * i + 1] = audio.samples[i];
                             audio.samples = std::move(stereo);
                             audio.channels = 2;
                         }

@@ -33,7 +33,8 @@ LSTATUS setString(HKEY key, const wchar_t* name, const std::wstring& value) {
 
 LSTATUS writeKey(const std::wstring& path, const wchar_t* name, const std::wstring& value) {
     HKEY key = nullptr;
-    LSTATUS status = RegCreateKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr);
+    LSTATUS status =
+        RegCreateKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr);
     if (status != ERROR_SUCCESS) return status;
     status = setString(key, name, value);
     RegCloseKey(key);
@@ -44,7 +45,8 @@ LSTATUS writeKey(const std::wstring& path, const wchar_t* name, const std::wstri
 std::wstring registeredServer() {
     wchar_t value[MAX_PATH + 1] = {};
     DWORD size = sizeof value - sizeof(wchar_t);
-    if (RegGetValueW(HKEY_CLASSES_ROOT, serverKey.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS)
+    if (RegGetValueW(HKEY_CLASSES_ROOT, serverKey.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, value, &size) !=
+        ERROR_SUCCESS)
         return {};
     return value;
 }

@@ -21,16 +21,25 @@ constexpr COLORREF kBackground = RGB(0x33, 0x66, 0x99);
 constexpr RECT kRedBox = {200, 150, 220, 170};
 
 enum : int {
-    IdAsk = 101, IdWrite = 102, IdEdit = 103, IdLastEvent = 104, IdDisabled = 105, IdHidden = 106,
-    IdMenuWrite = 201, IdMenuExit = 202, IdMenuChecked = 211, IdMenuGrayed = 212, IdMenuDeep = 221,
+    IdAsk = 101,
+    IdWrite = 102,
+    IdEdit = 103,
+    IdLastEvent = 104,
+    IdDisabled = 105,
+    IdHidden = 106,
+    IdMenuWrite = 201,
+    IdMenuExit = 202,
+    IdMenuChecked = 211,
+    IdMenuGrayed = 212,
+    IdMenuDeep = 221,
 };
 
 HBRUSH g_background = nullptr;
 
 void appendLine(const wchar_t* file, const std::wstring& line) {
     char utf8[1024];
-    int n = WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()), utf8,
-                                sizeof utf8 - 1, nullptr, nullptr);
+    int n = WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()), utf8, sizeof utf8 - 1, nullptr,
+                                nullptr);
     if (n < 0) n = 0;
     utf8[n++] = '\n';
     FILE* f = _wfopen(file, L"ab");
@@ -70,7 +79,13 @@ HMENU buildMenu() {
 
 void createControls(HWND hwnd) {
     HINSTANCE inst = GetModuleHandleW(nullptr);
-    struct Child { const wchar_t* cls; const wchar_t* text; DWORD style; int id; RECT r; };
+    struct Child {
+        const wchar_t* cls;
+        const wchar_t* text;
+        DWORD style;
+        int id;
+        RECT r;
+    };
     const Child children[] = {
         {L"BUTTON", L"Ask", BS_PUSHBUTTON | WS_VISIBLE, IdAsk, {10, 10, 80, 24}},
         {L"BUTTON", L"Write", BS_PUSHBUTTON | WS_VISIBLE, IdWrite, {100, 10, 80, 24}},
@@ -80,8 +95,8 @@ void createControls(HWND hwnd) {
         {L"STATIC", L"Hidden", SS_LEFT, IdHidden, {10, 100, 100, 18}},
     };
     for (const Child& c : children) {
-        CreateWindowExW(0, c.cls, c.text, WS_CHILD | c.style, c.r.left, c.r.top, c.r.right, c.r.bottom,
-                        hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), inst, nullptr);
+        CreateWindowExW(0, c.cls, c.text, WS_CHILD | c.style, c.r.left, c.r.top, c.r.right, c.r.bottom, hwnd,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), inst, nullptr);
     }
 }
 
@@ -94,22 +109,15 @@ void onCommand(HWND hwnd, int id) {
         break;
     }
     case IdWrite:
-    case IdMenuWrite:
-        appendLine(L"written.txt", L"written by " + std::to_wstring(id));
-        break;
-    case IdMenuExit:
-        PostMessageW(hwnd, WM_CLOSE, 0, 0);
-        break;
-    default:
-        break;
+    case IdMenuWrite: appendLine(L"written.txt", L"written by " + std::to_wstring(id)); break;
+    case IdMenuExit: PostMessageW(hwnd, WM_CLOSE, 0, 0); break;
+    default: break;
     }
 }
 
 LRESULT CALLBACK probeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_CREATE:
-        createControls(hwnd);
-        return 0;
+    case WM_CREATE: createControls(hwnd); return 0;
     case WM_ERASEBKGND: {
         RECT r;
         GetClientRect(hwnd, &r);
@@ -129,24 +137,12 @@ LRESULT CALLBACK probeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         SetFocus(hwnd);
         logEvent(hwnd, mouseEvent(L"left down", wParam, lParam));
         return 0;
-    case WM_LBUTTONUP:
-        logEvent(hwnd, mouseEvent(L"left up", wParam, lParam));
-        return 0;
-    case WM_RBUTTONDOWN:
-        logEvent(hwnd, mouseEvent(L"right down", wParam, lParam));
-        return 0;
-    case WM_RBUTTONUP:
-        logEvent(hwnd, mouseEvent(L"right up", wParam, lParam));
-        return 0;
-    case WM_KEYDOWN:
-        logEvent(hwnd, L"keydown " + std::to_wstring(wParam));
-        return 0;
-    case WM_KEYUP:
-        logEvent(hwnd, L"keyup " + std::to_wstring(wParam));
-        return 0;
-    case WM_CHAR:
-        logEvent(hwnd, L"char " + std::to_wstring(wParam));
-        return 0;
+    case WM_LBUTTONUP: logEvent(hwnd, mouseEvent(L"left up", wParam, lParam)); return 0;
+    case WM_RBUTTONDOWN: logEvent(hwnd, mouseEvent(L"right down", wParam, lParam)); return 0;
+    case WM_RBUTTONUP: logEvent(hwnd, mouseEvent(L"right up", wParam, lParam)); return 0;
+    case WM_KEYDOWN: logEvent(hwnd, L"keydown " + std::to_wstring(wParam)); return 0;
+    case WM_KEYUP: logEvent(hwnd, L"keyup " + std::to_wstring(wParam)); return 0;
+    case WM_CHAR: logEvent(hwnd, L"char " + std::to_wstring(wParam)); return 0;
     case WM_COMMAND:
         if (lParam == 0 || HIWORD(wParam) == BN_CLICKED) onCommand(hwnd, LOWORD(wParam));
         return 0;
@@ -154,11 +150,8 @@ LRESULT CALLBACK probeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         logEvent(hwnd, L"close");
         DestroyWindow(hwnd);
         return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProcW(hwnd, msg, wParam, lParam);
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProcW(hwnd, msg, wParam, lParam);
     }
 }
 

@@ -49,8 +49,7 @@ void visit(Walk& walk, HMENU menu, bool insideGrayed) {
         if (info.hSubMenu) {
             walk.lines += L"-1\t" + std::to_wstring(checked) + L"\t" + std::to_wstring(grayed) + L"\t" +
                           itemText(menu, position) + L"\n";
-            SendMessageW(walk.window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(info.hSubMenu),
-                         MAKELPARAM(i, FALSE));
+            SendMessageW(walk.window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(info.hSubMenu), MAKELPARAM(i, FALSE));
             visit(walk, info.hSubMenu, insideGrayed || grayed);
             continue;
         }
@@ -78,8 +77,8 @@ void answer(HWND window, DWORD driverPid) {
             SendMessageW(window, WM_INITMENU, reinterpret_cast<WPARAM>(menu), 0);
             Walk walk{window, request, {}};
             visit(walk, menu, false);
-            const size_t length = walk.lines.size() < windriver::kMenuTextChars ? walk.lines.size()
-                                                                                 : windriver::kMenuTextChars;
+            const size_t length =
+                walk.lines.size() < windriver::kMenuTextChars ? walk.lines.size() : windriver::kMenuTextChars;
             walk.lines.copy(request->text, length);
             request->textLength = static_cast<std::uint32_t>(length);
             request->status = windriver::MenuStatus::Done;

@@ -9,8 +9,8 @@
 namespace {
 
 void signalDriver(WPARAM driverPid, LPARAM sequence) {
-    const std::wstring name = windriver::kSettleEventPrefix + std::to_wstring(static_cast<DWORD>(driverPid)) +
-                              L"-" + std::to_wstring(static_cast<unsigned long long>(sequence));
+    const std::wstring name = windriver::kSettleEventPrefix + std::to_wstring(static_cast<DWORD>(driverPid)) + L"-" +
+                              std::to_wstring(static_cast<unsigned long long>(sequence));
     HANDLE event = OpenEventW(EVENT_MODIFY_STATE, FALSE, name.c_str());
     if (!event) return;
     SetEvent(event);

@@ -71,7 +71,8 @@ void Painter::polygon(std::span<const POINT> points, Rgb fillColour, std::option
     Polygon(dc_, points.data(), static_cast<int>(points.size()));
 }
 
-void Painter::ellipse(const Rect& r, std::optional<Rgb> fillColour, std::optional<Rgb> outlineColour, int penWidth) const {
+void Painter::ellipse(const Rect& r, std::optional<Rgb> fillColour, std::optional<Rgb> outlineColour,
+                      int penWidth) const {
     GdiObject<HBRUSH> brush(fillColour ? CreateSolidBrush(colorRef(*fillColour)) : nullptr);
     GdiObject<HPEN> pen(outlineColour ? CreatePen(PS_SOLID, penWidth, colorRef(*outlineColour)) : nullptr);
     Selection useBrush(dc_, brush ? static_cast<HGDIOBJ>(brush.get()) : GetStockObject(NULL_BRUSH));
@@ -81,7 +82,8 @@ void Painter::ellipse(const Rect& r, std::optional<Rgb> fillColour, std::optiona
     Ellipse(dc_, r.left, r.top, r.right + grow, r.bottom + grow);
 }
 
-void Painter::roundBox(const Rect& r, int corner, std::optional<Rgb> fillColour, std::optional<Rgb> outlineColour) const {
+void Painter::roundBox(const Rect& r, int corner, std::optional<Rgb> fillColour,
+                       std::optional<Rgb> outlineColour) const {
     GdiObject<HBRUSH> brush(fillColour ? CreateSolidBrush(colorRef(*fillColour)) : nullptr);
     GdiObject<HPEN> pen(outlineColour ? CreatePen(PS_SOLID, 1, colorRef(*outlineColour)) : nullptr);
     Selection useBrush(dc_, brush ? static_cast<HGDIOBJ>(brush.get()) : GetStockObject(NULL_BRUSH));
@@ -153,7 +155,8 @@ int Painter::textWidth(std::string_view s, const FontStyle& font) const {
 }
 
 bool Painter::blit(LPCWSTR resource, const Rect& dest, DWORD rop) const {
-    GdiObject<HBITMAP> bitmap(static_cast<HBITMAP>(LoadImageW(instance_, resource, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    GdiObject<HBITMAP> bitmap(
+        static_cast<HBITMAP>(LoadImageW(instance_, resource, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
     if (!bitmap) return false;
     BITMAP info{};
     GetObjectW(bitmap.get(), sizeof info, &info);
@@ -173,7 +176,8 @@ bool Painter::blit(LPCWSTR resource, const Rect& dest, DWORD rop) const {
 }
 
 bool Painter::blitAt(LPCWSTR resource, Point at, DWORD rop) const {
-    GdiObject<HBITMAP> bitmap(static_cast<HBITMAP>(LoadImageW(instance_, resource, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    GdiObject<HBITMAP> bitmap(
+        static_cast<HBITMAP>(LoadImageW(instance_, resource, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
     if (!bitmap) return false;
     BITMAP info{};
     GetObjectW(bitmap.get(), sizeof info, &info);

@@ -28,12 +28,12 @@ struct FontStyle {
 };
 
 // The fonts the screen uses.
-inline constexpr FontStyle kLabelFont{L"Times New Roman", 18, 8, FW_THIN};          // left-column labels
-inline constexpr FontStyle kLevelFont{L"Helv", 8, 6};                               // level names
-inline constexpr FontStyle kTabFont{L"Helv", 12, 8};                                // notebook tabs
+inline constexpr FontStyle kLabelFont{L"Times New Roman", 18, 8, FW_THIN};  // left-column labels
+inline constexpr FontStyle kLevelFont{L"Helv", 8, 6};                       // level names
+inline constexpr FontStyle kTabFont{L"Helv", 12, 8};                        // notebook tabs
 inline constexpr FontStyle kInstructionFont{L"Helv", 10, 6, FW_MEDIUM};
-inline constexpr FontStyle kPlaceholderFont{L"Times New Roman", 14, 5};             // "x"
-inline constexpr FontStyle kTitleFont{L"Times New Roman", 16, 6};                   // title line
+inline constexpr FontStyle kPlaceholderFont{L"Times New Roman", 14, 5};  // "x"
+inline constexpr FontStyle kTitleFont{L"Times New Roman", 16, 6};        // title line
 inline constexpr FontStyle kPlacingNameFont{L"Pica", 16, 7, FW_NORMAL, false, true};
 inline constexpr FontStyle kNameButtonFont{L"Helv", 10, 6};
 inline constexpr FontStyle kKindNameModeFont{L"Helv", 14, 6, FW_BOLD};
@@ -44,7 +44,7 @@ inline constexpr FontStyle kTimeSignatureFont{L"Times New Roman", 18, 8};
 inline constexpr FontStyle kScoreHeadingFont{L"Times New Roman", 18, 8, FW_BOLD};
 inline constexpr FontStyle kScoreRowFont{L"Helv", 12, 8, FW_BOLD};
 inline constexpr FontStyle kScoreNumberFont{L"Courier", 10, 8};
-inline constexpr FontStyle kAnswerLineFont{L"Arial", 27, 0, FW_BOLD};               // "Correct!", "WRONG!"
+inline constexpr FontStyle kAnswerLineFont{L"Arial", 27, 0, FW_BOLD};  // "Correct!", "WRONG!"
 
 class Painter {
 public:
@@ -57,9 +57,9 @@ public:
 
     void fill(const Rect& r, Rgb colour) const;
     void bands(std::span<const Band> bands) const;
-    void outline(const Rect& r, Rgb colour) const;  // one pixel inside r
-    void hline(int x1, int x2, int y, Rgb colour, int width = 1) const;  // rows y ... y + width - 1
-    void vline(int x, int y1, int y2, Rgb colour, int width = 1) const;  // columns x ... x + width - 1
+    void outline(const Rect& r, Rgb colour) const;                               // one pixel inside r
+    void hline(int x1, int x2, int y, Rgb colour, int width = 1) const;          // rows y ... y + width - 1
+    void vline(int x, int y1, int y2, Rgb colour, int width = 1) const;          // columns x ... x + width - 1
     void line(int x1, int y1, int x2, int y2, Rgb colour, int width = 1) const;  // a GDI pen line
     void polyline(std::span<const POINT> points, Rgb colour, int width = 1) const;
     void polygon(std::span<const POINT> points, Rgb fill, std::optional<Rgb> outline = std::nullopt) const;

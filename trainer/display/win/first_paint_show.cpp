@@ -5,10 +5,10 @@
 #include "common/midi_message.h"
 #include "trainer/display/win/display_hooks.h"
 
-#include "trainer/display/win/greeting_paint.h"
 #include "trainer/display/intro_sequence.h"
-#include "trainer/display/win/keyboard_paint.h"
 #include "trainer/display/screen_layout.h"
+#include "trainer/display/win/greeting_paint.h"
+#include "trainer/display/win/keyboard_paint.h"
 #include "trainer/display/win/splash.h"
 #include "trainer/display/win/trainer_view.h"
 #include "trainer/sound/note_output.h"
@@ -74,7 +74,10 @@ IntroWait waitWatching(HWND window, int milliseconds, bool paintEnds, IntroWait 
 class WindowIntroStage final : public display::IntroStage {
 public:
     WindowIntroStage(HWND window, TrainerState& state)
-        : window_(window), s_(state), display_(*state.display), dc_(window),
+        : window_(window),
+          s_(state),
+          display_(*state.display),
+          dc_(window),
           painter_(dc_.get(), display_.colours, GetModuleHandleW(nullptr)) {}
 
     int tickerWidth() const {
@@ -92,13 +95,10 @@ public:
     void noteOff(int channel, int note) override { send(common::midi::noteOffStatus(channel), note, 0, false); }
 
     void clearStage() override { painter_.fill(kStage, display::kBlack); }
-    void showPicture(int top) override {
-        painter_.blitAt(MAKEINTRESOURCEW(kPictureResource), {kPictureLeft, top});
-    }
+    void showPicture(int top) override { painter_.blitAt(MAKEINTRESOURCEW(kPictureResource), {kPictureLeft, top}); }
     void showKeyboards(display::IntroKeyboards which) override {
-        const auto view = display::makeKeyboardView(which == display::IntroKeyboards::Small
-                                                        ? display::kKeyboardIntroFirst
-                                                        : display::kKeyboardIntroSecond);
+        const auto view = display::makeKeyboardView(
+            which == display::IntroKeyboards::Small ? display::kKeyboardIntroFirst : display::kKeyboardIntroSecond);
         display::drawKeyboard(painter_, view);
         if (which == display::IntroKeyboards::Small) {
             // The bar across the top of the small keyboard's case.

@@ -15,7 +15,8 @@ void drawBoard(const Painter& p, const FretboardView& v) {
     auto s = [&](int value) { return value * scale / 20; };
     p.fill(board.inset(-1, -1), p.fixed(6));
     // a little grain along the wood
-    for (int y = board.top + s(4); y < board.bottom - 2; y += s(13)) p.hline(board.left, board.right - 1, y, Rgb{68, 62, 40});
+    for (int y = board.top + s(4); y < board.bottom - 2; y += s(13))
+        p.hline(board.left, board.right - 1, y, Rgb{68, 62, 40});
     // frets, each with a shadow two pixels to its right
     for (int k = 1; k < kFretPositions; ++k) {
         const int x = v.fretWireX[static_cast<std::size_t>(k)];
@@ -80,7 +81,8 @@ void restoreFretCell(const Painter& p, const FretboardView& v, int string, int f
     const int saved = SaveDC(p.dc());
     IntersectClipRect(p.dc(), r.left, r.top, r.right, r.bottom);
     drawBoard(p, v);
-    if (v.cells[static_cast<std::size_t>(string)][static_cast<std::size_t>(fret)].marker) drawFretMarker(p, v, string, fret);
+    if (v.cells[static_cast<std::size_t>(string)][static_cast<std::size_t>(fret)].marker)
+        drawFretMarker(p, v, string, fret);
     RestoreDC(p.dc(), saved);
 }
 
@@ -104,7 +106,9 @@ void drawFingerDot(const Painter& p, const FretboardView& v, int string, int fre
     p.ellipse(Rect::xywh(cx - 3, cy - 3, 6, 6), Rgb{255, 0, 0}, Rgb{192, 128, 0});
 }
 
-void eraseFingerDot(const Painter& p, const FretboardView& v, int string, int fret) { restoreFretCell(p, v, string, fret); }
+void eraseFingerDot(const Painter& p, const FretboardView& v, int string, int fret) {
+    restoreFretCell(p, v, string, fret);
+}
 
 int drawFretMarkersForPitch(const Painter& p, const FretboardView& v, int pitch, std::optional<int> onlyString) {
     const auto cells = cellsForPitch(v, pitch, onlyString);

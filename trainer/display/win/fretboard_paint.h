@@ -2,8 +2,8 @@
 // the held cell and the markers of given or correct notes.
 #pragma once
 
-#include "trainer/display/win/canvas.h"
 #include "trainer/display/fretboard.h"
+#include "trainer/display/win/canvas.h"
 
 namespace trainer::display {
 

@@ -127,19 +127,15 @@ void drawKeyboard(const Painter& p, const KeyboardView& v, const KeyboardLook& l
 void drawKeyMarker(const Painter& p, const KeyboardView& v, int pitch) {
     const auto marker = keyMarker(v, pitch);
     if (!marker) return;
-    if (marker->black)
-        p.fill(marker->shape, p.fixed(3));
-    else
-        p.ellipse(marker->shape, p.fixed(3), kOlive);
+    if (marker->black) p.fill(marker->shape, p.fixed(3));
+    else p.ellipse(marker->shape, p.fixed(3), kOlive);
 }
 
 void eraseKeyMarker(const Painter& p, const KeyboardView& v, int pitch) {
     const auto marker = keyMarker(v, pitch);
     if (!marker) return;
-    if (marker->black)
-        p.fill(marker->erase, kBlack);
-    else
-        p.ellipse(marker->erase, p.fixed(7), std::nullopt);
+    if (marker->black) p.fill(marker->erase, kBlack);
+    else p.ellipse(marker->erase, p.fixed(7), std::nullopt);
 }
 
 void drawKeyHintDot(const Painter& p, const KeyboardView& v, int pitch) {

@@ -14,7 +14,7 @@ namespace {
 struct LeftLabel {
     LeftButton button;
     const char* text;
-    Point at;  // the upper copy; the lower one is one pixel right and down
+    Point at;    // the upper copy; the lower one is one pixel right and down
     bool light;  // light grey under black (the metal plates) instead of black under yellow
 };
 constexpr std::array<LeftLabel, 4> kLeftLabels{{
@@ -155,7 +155,8 @@ void icons(const Painter& p, Drill drill, InputMode current, bool waveInPresent)
                 p.hline(icon.rect.left + 3, icon.rect.left + 33, icon.rect.top + 4 + 7 * k, p.fixed(2));
             }
         }
-        if (icon.mode == current) p.outline({icon.rect.left - 1, icon.rect.top - 1, icon.rect.right + 2, icon.rect.bottom + 2}, p.fixed(9));
+        if (icon.mode == current)
+            p.outline({icon.rect.left - 1, icon.rect.top - 1, icon.rect.right + 2, icon.rect.bottom + 2}, p.fixed(9));
     }
 }
 
@@ -171,39 +172,40 @@ void inputSurface(const Painter& p, HDC dc, DisplayState& state, const DrillArea
         return;
     }
     switch (v.mode) {
-        case InputMode::Piano: {
-            state.picker = pickerBox(v.drill, v.mode);
-            drawPitchPicker(p, state.picker);
-            drawKeyboard(p, state.keyboard);
-            state.hints = v.hints;
-            state.markers = v.markers;
-            for (const int pitch : v.hints) drawKeyHintDot(p, state.keyboard, pitch);
-            for (const int pitch : v.markers) drawKeyMarker(p, state.keyboard, pitch);
-            break;
-        }
-        case InputMode::Guitar: {
-            state.picker = pickerBox(v.drill, v.mode);
-            drawPitchPicker(p, state.picker);
-            drawFretboard(p, state.fretboard);
-            state.markers = v.markers;
-            for (const int pitch : v.markers) drawFretMarkersForPitch(p, state.fretboard, pitch);
-            break;
-        }
-        case InputMode::Notation: {
-            drawNotationPanel(p, v.drill, v.placeholders);
-            for (std::size_t i = 0; i < v.givenPitches.size(); ++i)
-                drawGivenNote(p, v.givenPitches[i], v.accidentals, static_cast<int>(i),
-                              v.drill == Drill::Chords && v.createTask);
-            drawAnswerNotes(p, state.notation.columns, v.answeredPitches, v.transposition, v.accidentals,
-                            v.drill == Drill::Chords);
-            break;
-        }
-        case InputMode::Name: drawNameButtons(p, v.drill, v.names); break;
-        case InputMode::Microphone:
-            if (v.drawOtherSurfaces) v.drawOtherSurfaces(dc);
-            break;
+    case InputMode::Piano: {
+        state.picker = pickerBox(v.drill, v.mode);
+        drawPitchPicker(p, state.picker);
+        drawKeyboard(p, state.keyboard);
+        state.hints = v.hints;
+        state.markers = v.markers;
+        for (const int pitch : v.hints) drawKeyHintDot(p, state.keyboard, pitch);
+        for (const int pitch : v.markers) drawKeyMarker(p, state.keyboard, pitch);
+        break;
     }
-    if (v.drill == Drill::Intervals || v.drill == Drill::Chords) drawKindSelectors(p, v.drill, nameMode, v.createTask ? 0 : 1);
+    case InputMode::Guitar: {
+        state.picker = pickerBox(v.drill, v.mode);
+        drawPitchPicker(p, state.picker);
+        drawFretboard(p, state.fretboard);
+        state.markers = v.markers;
+        for (const int pitch : v.markers) drawFretMarkersForPitch(p, state.fretboard, pitch);
+        break;
+    }
+    case InputMode::Notation: {
+        drawNotationPanel(p, v.drill, v.placeholders);
+        for (std::size_t i = 0; i < v.givenPitches.size(); ++i)
+            drawGivenNote(p, v.givenPitches[i], v.accidentals, static_cast<int>(i),
+                          v.drill == Drill::Chords && v.createTask);
+        drawAnswerNotes(p, state.notation.columns, v.answeredPitches, v.transposition, v.accidentals,
+                        v.drill == Drill::Chords);
+        break;
+    }
+    case InputMode::Name: drawNameButtons(p, v.drill, v.names); break;
+    case InputMode::Microphone:
+        if (v.drawOtherSurfaces) v.drawOtherSurfaces(dc);
+        break;
+    }
+    if (v.drill == Drill::Intervals || v.drill == Drill::Chords)
+        drawKindSelectors(p, v.drill, nameMode, v.createTask ? 0 : 1);
 }
 
 }  // namespace
@@ -236,8 +238,7 @@ void drawTitleLine(HDC dc, const DisplayState& state, const std::string& text, b
     p.fill(kTitleLine, p.fixed(1));
     if (melodicKind)
         p.text(kTitleCentreX, kTitleLine.top + 2, text, kTitleFont, p.fixed(2), TA_CENTER | TA_TOP, p.fixed(7));
-    else
-        p.text(kTitleCentreX, kTitleLine.top + 2, text, kTitleFont, kWhite, TA_CENTER | TA_TOP, p.fixed(1));
+    else p.text(kTitleCentreX, kTitleLine.top + 2, text, kTitleFont, kWhite, TA_CENTER | TA_TOP, p.fixed(1));
 }
 
 void redrawDrillArea(HDC dc, DisplayState& state, const DrillAreaView& v) {
@@ -246,7 +247,8 @@ void redrawDrillArea(HDC dc, DisplayState& state, const DrillAreaView& v) {
     icons(p, v.drill, v.mode, v.waveInPresent);
     levelStrip(p, v.level);
     inputSurface(p, dc, state, v);
-    const bool boxedInput = v.mode == InputMode::Piano || v.mode == InputMode::Guitar || v.mode == InputMode::Microphone;
+    const bool boxedInput =
+        v.mode == InputMode::Piano || v.mode == InputMode::Guitar || v.mode == InputMode::Microphone;
     if (boxedInput && v.drill != Drill::Rhythm && (v.drill != Drill::Melody || v.expectedNotes >= 2))
         drawAnswerNameBox(dc, state, v.drill, v.expectedNotes, v.enteredNames);
     if ((v.drill == Drill::Intervals || v.drill == Drill::Chords) && v.mode != InputMode::Name)
@@ -257,7 +259,8 @@ void redrawDrillArea(HDC dc, DisplayState& state, const DrillAreaView& v) {
 void drawAnswerLine(HDC dc, const DisplayState& state, std::string_view text, Rgb colour) {
     const Painter p(dc, state.colours);
     p.fill(kAnswerLine, p.fixed(1));
-    if (!text.empty()) p.text(kAnswerLineCentreX, kAnswerLine.top + 2, text, kAnswerLineFont, colour, TA_CENTER | TA_TOP);
+    if (!text.empty())
+        p.text(kAnswerLineCentreX, kAnswerLine.top + 2, text, kAnswerLineFont, colour, TA_CENTER | TA_TOP);
 }
 
 void showInstruction(HDC dc, DisplayState& state, const InstructionContext& context, bool pcSpeaker, bool slide) {
@@ -270,7 +273,8 @@ void showInstruction(HDC dc, DisplayState& state, const InstructionContext& cont
             const auto frame = slideFrame(strip, k);
             p.fill(strip, kBlack);
             for (int i = 0; i < 3; ++i)
-                p.text(frame.x, strip.top + kSlideLineOffsets[i], lines[static_cast<std::size_t>(i)].substr(0, static_cast<std::size_t>(frame.characters)),
+                p.text(frame.x, strip.top + kSlideLineOffsets[i],
+                       lines[static_cast<std::size_t>(i)].substr(0, static_cast<std::size_t>(frame.characters)),
                        kInstructionFont, p.fixed(11));
             GdiFlush();
             Sleep(static_cast<DWORD>(slidePauseMs(pcSpeaker)));
@@ -301,7 +305,8 @@ void drawContinueButton(HDC dc, const DisplayState& state, bool pressed) {
     p.hline(b.left, b.right - 1, b.bottom - 1, pressed ? kWhite : kBlack);
     p.vline(b.right - 1, b.top, b.bottom - 1, pressed ? kWhite : kBlack);
     const int shift = pressed ? 1 : 0;
-    p.text(l.continueText.x + shift, l.continueText.y + shift, "Continue", kScoreRowFont, kBlack, TA_CENTER | TA_BASELINE);
+    p.text(l.continueText.x + shift, l.continueText.y + shift, "Continue", kScoreRowFont, kBlack,
+           TA_CENTER | TA_BASELINE);
 }
 
 void drawScorePanel(HDC dc, const DisplayState& state, const ScorePanelView& v) {
@@ -320,7 +325,8 @@ void drawScorePanel(HDC dc, const DisplayState& state, const ScorePanelView& v) 
     // the top line: the current question's answer
     if (!v.rhythmUnits.empty()) {
         for (std::size_t k = 0; k < v.rhythmUnits.size(); ++k)
-            if (const RhythmUnit* u = rhythmUnit(v.rhythmUnits[k])) p.blit(u->bitmap, l.rhythmUnit(static_cast<int>(k)), SRCAND);
+            if (const RhythmUnit* u = rhythmUnit(v.rhythmUnits[k]))
+                p.blit(u->bitmap, l.rhythmUnit(static_cast<int>(k)), SRCAND);
     } else if (!v.melodyNames.empty()) {
         for (std::size_t k = 0; k < v.melodyNames.size() && k < 16; ++k) {
             const Point at = l.melodyName(static_cast<int>(k));
@@ -330,8 +336,10 @@ void drawScorePanel(HDC dc, const DisplayState& state, const ScorePanelView& v) 
         p.text(l.answerLine.x, l.answerLine.y, v.answerText, kScoreRowFont, kBlack, TA_CENTER | TA_BASELINE);
     }
 
-    p.text(l.lastTestHeading.x, l.lastTestHeading.y, "Last Test", kScoreHeadingFont, Rgb{255, 255, 0}, TA_LEFT | TA_BASELINE);
-    p.text(l.todayHeading.x, l.todayHeading.y, "Today's Score", kScoreHeadingFont, Rgb{255, 255, 0}, TA_LEFT | TA_BASELINE);
+    p.text(l.lastTestHeading.x, l.lastTestHeading.y, "Last Test", kScoreHeadingFont, Rgb{255, 255, 0},
+           TA_LEFT | TA_BASELINE);
+    p.text(l.todayHeading.x, l.todayHeading.y, "Today's Score", kScoreHeadingFont, Rgb{255, 255, 0},
+           TA_LEFT | TA_BASELINE);
     p.text(l.overallRating.x, l.overallRating.y, levelName(overallRating(v.lastTestLevels)), kScoreRowFont, kBlack,
            TA_LEFT | TA_BASELINE);
     p.text(l.correctHead.x, l.correctHead.y, "Correct", kScoreRowFont, Rgb{0, 0, 192}, TA_LEFT | TA_BASELINE);
@@ -341,11 +349,13 @@ void drawScorePanel(HDC dc, const DisplayState& state, const ScorePanelView& v) 
         const Point label = l.rowLabel(row), correct = l.rowCorrect(row), wrong = l.rowWrong(row);
         const Point percent = l.rowPercent(row), level = l.rowLevel(row);
         p.text(label.x, label.y, scoreRowLabel(row), kScoreRowFont, Rgb{0, 0, 128}, TA_LEFT | TA_BASELINE);
-        p.text(correct.x, correct.y, std::to_string(v.correct[r]), kScoreNumberFont, Rgb{0, 0, 192}, TA_LEFT | TA_BASELINE);
+        p.text(correct.x, correct.y, std::to_string(v.correct[r]), kScoreNumberFont, Rgb{0, 0, 192},
+               TA_LEFT | TA_BASELINE);
         p.text(wrong.x, wrong.y, std::to_string(v.wrong[r]), kScoreNumberFont, Rgb{128, 0, 0}, TA_LEFT | TA_BASELINE);
-        p.text(percent.x, percent.y, scorePercentText(v.correct[r], v.wrong[r]), kScoreNumberFont, kBlack, TA_LEFT | TA_BASELINE);
-        p.text(level.x, level.y, levelName(v.lastTestLevels[r] < kLevelCount ? v.lastTestLevels[r] : 3), kScoreNumberFont,
-               kBlack, TA_LEFT | TA_BASELINE);
+        p.text(percent.x, percent.y, scorePercentText(v.correct[r], v.wrong[r]), kScoreNumberFont, kBlack,
+               TA_LEFT | TA_BASELINE);
+        p.text(level.x, level.y, levelName(v.lastTestLevels[r] < kLevelCount ? v.lastTestLevels[r] : 3),
+               kScoreNumberFont, kBlack, TA_LEFT | TA_BASELINE);
     }
 }
 

@@ -19,11 +19,11 @@
 // Everything here draws onto the device context it is given and keeps no GDI object.
 #pragma once
 
-#include "trainer/display/win/canvas.h"
 #include "trainer/display/display_state.h"
-#include "trainer/display/win/name_buttons_paint.h"
 #include "trainer/display/rhythm_panel.h"
 #include "trainer/display/score_panel.h"
+#include "trainer/display/win/canvas.h"
+#include "trainer/display/win/name_buttons_paint.h"
 
 #include <array>
 #include <cstdint>
@@ -40,14 +40,14 @@ namespace trainer::display {
 struct DrillAreaView {
     Drill drill = Drill::Melody;
     InputMode mode = InputMode::Piano;
-    int level = 3;                      // the current drill's level, 0 ... 6
+    int level = 3;  // the current drill's level, 0 ... 6
     bool testRunning = false;
-    bool waveInPresent = true;          // without a wave-in device the microphone icon is crossed
+    bool waveInPresent = true;  // without a wave-in device the microphone icon is crossed
     Accidentals accidentals = Accidentals::Sharps;
-    bool createTask = false;            // intervals of the melodic kind, or arpeggio chords
+    bool createTask = false;  // intervals of the melodic kind, or arpeggio chords
 
     // The answer-name box of the Piano, Guitar and Microphone inputs.
-    int expectedNotes = 0;              // one "x" per note (the melody's box only from two notes)
+    int expectedNotes = 0;  // one "x" per note (the melody's box only from two notes)
     std::vector<std::string> enteredNames;
     // The question's instruction on the title line (Intervals and Chords, not in Name mode).
     std::string title;
@@ -79,10 +79,10 @@ struct DrillAreaView {
 
 struct MainScreenView {
     DrillAreaView area;
-    bool testLabelRed = false;          // "T E S T" in red while the test runs
+    bool testLabelRed = false;  // "T E S T" in red while the test runs
     std::optional<LeftButton> pressedButton;
-    bool pcSpeaker = false;             // the instruction slides faster with the PC speaker
-    bool slideInstruction = true;       // false: the instruction appears at once (tests, repaints)
+    bool pcSpeaker = false;        // the instruction slides faster with the PC speaker
+    bool slideInstruction = true;  // false: the instruction appears at once (tests, repaints)
 };
 
 // The whole screen of a running program.
@@ -105,8 +105,7 @@ void drawAnswerLine(HDC dc, const DisplayState& state, std::string_view text, Rg
 
 // Shows the instruction for the situation unless it is already on the strip. slide: the text
 // slides in from the right with its pauses (10 ms a step, 1 ms with the PC speaker).
-void showInstruction(HDC dc, DisplayState& state, const InstructionContext& context, bool pcSpeaker,
-                     bool slide = true);
+void showInstruction(HDC dc, DisplayState& state, const InstructionContext& context, bool pcSpeaker, bool slide = true);
 
 // The score panel ("SHOW").
 void drawScorePanel(HDC dc, const DisplayState& state, const ScorePanelView& view);

@@ -21,7 +21,8 @@ void drawScale(const Painter& p) {
         const int x = kScaleFirstTickX + kScaleTickSpacing * note;
         p.vline(x, kScaleTickTop, kScaleTickTop + scaleTickLength(note) - 1, kBlack);
         const char* letter = kLetters[static_cast<std::size_t>(note % 12)];
-        if (*letter) p.text(kScaleLettersX + kScaleTickSpacing * note, kScaleLettersY, letter, kScaleLetterFont, kScaleGreen);
+        if (*letter)
+            p.text(kScaleLettersX + kScaleTickSpacing * note, kScaleLettersY, letter, kScaleLetterFont, kScaleGreen);
     }
 }
 
@@ -93,8 +94,8 @@ void drawKnob(const Painter& p, const Knob& knob, const char* label) {
         const Rect ring = b.inset(i + 1, i + 1);
         const Point top{ring.centreX(), ring.top}, left{ring.left, ring.centreY()};
         const Point bottom{ring.centreX(), ring.bottom}, right{ring.right, ring.centreY()};
-        p.arc(ring, top, left, p.palette(13 - i));      // upper-left quarter (counter-clockwise)
-        p.arc(ring, bottom, right, p.palette(7 + i));   // lower-right quarter
+        p.arc(ring, top, left, p.palette(13 - i));     // upper-left quarter (counter-clockwise)
+        p.arc(ring, bottom, right, p.palette(7 + i));  // lower-right quarter
     }
     const Point c = knob.centre(), end = knob.pointerEnd();
     p.line(c.x, c.y, end.x, end.y, p.palette(18));
@@ -107,7 +108,8 @@ void drawEvaluateButton(const Painter& p, bool pressed) {
     if (pressed) p.sunken(kEvaluateButton);
     else p.raised(kEvaluateButton);
     const int shift = pressed ? 1 : 0;
-    p.stockText(kEvaluateButton.left + 20 + shift, kEvaluateButton.top + 8 + shift, "EVALUATE", p.fixed(3), std::nullopt);
+    p.stockText(kEvaluateButton.left + 20 + shift, kEvaluateButton.top + 8 + shift, "EVALUATE", p.fixed(3),
+                std::nullopt);
     p.ellipse(kEvaluateDot.offset(shift, shift), kPointerRed, kBlack);
 }
 
@@ -125,7 +127,8 @@ void drawLevelColumn(const Painter& p, int level, const Slider& threshold) {
         if (top < mark) p.fill({kLevelColumn.left, top, kLevelColumn.right, mark}, kColumnRed);
     }
     // The threshold slider's thumb over the column.
-    const Rect thumb{threshold.track.left, threshold.thumbTop, threshold.track.right, threshold.thumbTop + threshold.thumbHeight};
+    const Rect thumb{threshold.track.left, threshold.thumbTop, threshold.track.right,
+                     threshold.thumbTop + threshold.thumbHeight};
     p.outline(thumb, kBlack);
     p.hline(thumb.left + 1, thumb.right - 2, thumb.top + threshold.thumbHeight / 2, kBlack);
 }

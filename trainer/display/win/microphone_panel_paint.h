@@ -7,9 +7,9 @@
 #include <optional>
 #include <span>
 
+#include "trainer/display/microphone_panel.h"
 #include "trainer/display/win/canvas.h"
 #include "trainer/display/win/keyboard_paint.h"
-#include "trainer/display/microphone_panel.h"
 
 namespace trainer::display {
 

@@ -7,12 +7,12 @@ bool ticked(const NameListView& v, int i) { return i >= 0 && i < 32 && ((v.selec
 
 std::string label(const Painter& p, Drill drill, const NameListView& v, int i) {
     switch (drill) {
-        case Drill::Melody: return pipeLabel(v.melodyKey, i, v.accidentals);
-        case Drill::Intervals: return intervalName(i);
-        case Drill::Chords:
-            return fitChordLabel(v.chordNames[static_cast<std::size_t>(i)],
-                                 [&](std::string_view s) { return p.textWidth(s, kNameButtonFont); });
-        case Drill::Rhythm: break;
+    case Drill::Melody: return pipeLabel(v.melodyKey, i, v.accidentals);
+    case Drill::Intervals: return intervalName(i);
+    case Drill::Chords:
+        return fitChordLabel(v.chordNames[static_cast<std::size_t>(i)],
+                             [&](std::string_view s) { return p.textWidth(s, kNameButtonFont); });
+    case Drill::Rhythm: break;
     }
     return {};
 }
@@ -20,10 +20,10 @@ std::string label(const Painter& p, Drill drill, const NameListView& v, int i) {
 void drawItem(const Painter& p, Drill drill, int i) {
     const Rect r = nameItem(drill, i);
     switch (drill) {
-        case Drill::Melody: p.paletteButton(r, 34, 2); break;
-        case Drill::Intervals: p.paletteButton(r, 20, 1); break;
-        case Drill::Chords: p.fill(r, p.palette(17)); break;
-        case Drill::Rhythm: return;
+    case Drill::Melody: p.paletteButton(r, 34, 2); break;
+    case Drill::Intervals: p.paletteButton(r, 20, 1); break;
+    case Drill::Chords: p.fill(r, p.palette(17)); break;
+    case Drill::Rhythm: return;
     }
 }
 
@@ -32,14 +32,14 @@ void drawLabel(const Painter& p, Drill drill, const NameListView& v, int i) {
     const Rgb colour = ticked(v, i) ? p.palette(7) : p.palette(11);
     const std::string text = label(p, drill, v, i);
     switch (drill) {
-        case Drill::Melody: {
-            const Point at = pipeLabelCentre(i);
-            p.text(at.x, at.y, text, kNameButtonFont, colour, TA_CENTER | TA_TOP);
-            break;
-        }
-        case Drill::Intervals: p.text(r.left + 75, r.top + 4, text, kNameButtonFont, colour, TA_CENTER | TA_TOP); break;
-        case Drill::Chords: p.text(r.left + 50, r.top + 4, text, kNameButtonFont, colour, TA_CENTER | TA_TOP); break;
-        case Drill::Rhythm: break;
+    case Drill::Melody: {
+        const Point at = pipeLabelCentre(i);
+        p.text(at.x, at.y, text, kNameButtonFont, colour, TA_CENTER | TA_TOP);
+        break;
+    }
+    case Drill::Intervals: p.text(r.left + 75, r.top + 4, text, kNameButtonFont, colour, TA_CENTER | TA_TOP); break;
+    case Drill::Chords: p.text(r.left + 50, r.top + 4, text, kNameButtonFont, colour, TA_CENTER | TA_TOP); break;
+    case Drill::Rhythm: break;
     }
 }
 
@@ -62,7 +62,8 @@ void drawCheckBox(const Painter& p, const Rect& box, bool isTicked) {
     p.outline(box.inset(-1, -1), p.fixed(2));
     if (!isTicked) return;
     for (int k = 0; k < 3; ++k) {
-        const POINT tick[3] = {{box.left + 3, box.top + 6 + k}, {box.left + 6, box.top + 9 + k}, {box.left + 10, box.top + 1 + k}};
+        const POINT tick[3] = {
+            {box.left + 3, box.top + 6 + k}, {box.left + 6, box.top + 9 + k}, {box.left + 10, box.top + 1 + k}};
         p.polyline(tick, kBlack);
     }
 }

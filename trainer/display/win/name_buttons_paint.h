@@ -2,8 +2,8 @@
 // boxes, the "ALL"/"None" picture buttons and the interval and chord kind selectors.
 #pragma once
 
-#include "trainer/display/win/canvas.h"
 #include "trainer/display/name_buttons.h"
+#include "trainer/display/win/canvas.h"
 
 #include <array>
 #include <cstdint>
@@ -12,9 +12,9 @@
 namespace trainer::display {
 
 struct NameListView {
-    int melodyKey = 1;                  // the level's key, 1 ... 12 for C ... B (0: random, from C)
+    int melodyKey = 1;  // the level's key, 1 ... 12 for C ... B (0: random, from C)
     Accidentals accidentals = Accidentals::Sharps;
-    std::uint32_t selection = 0;        // bit i: item i is in the selection (ticked)
+    std::uint32_t selection = 0;                            // bit i: item i is in the selection (ticked)
     std::array<std::string, kChordNameCount> chordNames{};  // the chord library's names
 };
 

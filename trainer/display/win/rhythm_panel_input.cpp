@@ -1,8 +1,8 @@
 #include "trainer/display/win/rhythm_panel_input.h"
 
+#include "trainer/display/rhythm_writer.h"
 #include "trainer/display/win/canvas.h"
 #include "trainer/display/win/rhythm_panel_paint.h"
-#include "trainer/display/rhythm_writer.h"
 
 #include <string>
 

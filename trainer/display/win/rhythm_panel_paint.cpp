@@ -69,10 +69,8 @@ void paintSlider(const Painter& p, const PanelSlider& s) {
 void paintMetronomeButton(const Painter& p, bool on, bool pressed) {
     const Rect b = kMetronomeButton;
     p.fill(b, p.fixed(10));
-    if (pressed)
-        p.sunken(b);
-    else
-        p.raised(b);
+    if (pressed) p.sunken(b);
+    else p.raised(b);
     p.text(kMetronomeLabelAt.x, kMetronomeLabelAt.y, "Metronome", kMetronomeFont, on ? p.fixed(9) : p.fixed(1),
            TA_CENTER | TA_BASELINE, p.fixed(10));
 }
@@ -81,18 +79,14 @@ void paintBeatButton(const Painter& p, int beats, bool current, bool pressed) {
     const Rect b = beatButton(beats);
     if (b.width() == 0) return;
     p.fill(b, p.fixed(4));
-    if (pressed)
-        p.sunken(b);
-    else
-        p.raised(b);
+    if (pressed) p.sunken(b);
+    else p.raised(b);
     const int shift = pressed ? 1 : 0;
     p.text(b.centreX() + shift, b.top + 12 + shift, std::to_string(beats), kBeatFont, current ? kWhite : kBlack,
            TA_CENTER | TA_BASELINE);
 }
 
-void markLine(const Painter& p, int x, Rgb colour) {
-    p.vline(x, kTapMarkStrip.top, kTapMarkStrip.bottom - 1, colour);
-}
+void markLine(const Painter& p, int x, Rgb colour) { p.vline(x, kTapMarkStrip.top, kTapMarkStrip.bottom - 1, colour); }
 
 void paintMarkers(const Painter& p, const TapLineMemory& m) {
     for (const PatternMarker& k : patternMarkers(m.steps, m.length, m.pixelsPerTick)) {
@@ -138,7 +132,8 @@ void drawRhythmPanel(HDC dc, DisplayState& state, const RhythmPanelView& v) {
     const bool metronomeHeld = panel.held == PanelControl::Metronome;
     paintMetronomeButton(p, metronomeHeld ? panel.metronomeSwitchedOn : v.metronomeOn, metronomeHeld);
     for (int beats = kMinBeatsPerBar; beats <= kMaxBeatsPerBar; ++beats)
-        paintBeatButton(p, beats, beats == v.beatsPerBar, panel.held == PanelControl::BeatButton && panel.heldBeats == beats);
+        paintBeatButton(p, beats, beats == v.beatsPerBar,
+                        panel.held == PanelControl::BeatButton && panel.heldBeats == beats);
     if (v.mode != InputMode::Notation && v.tapLineShown) paintTapLine(p, panel.tapLine, v.readBox);
 }
 

@@ -11,8 +11,8 @@
 // same markers, marks and READ box; forgetTapLine empties that memory (and draws nothing).
 #pragma once
 
-#include "trainer/display/win/canvas.h"
 #include "trainer/display/display_state.h"
+#include "trainer/display/win/canvas.h"
 #include "trainer/display/win/rhythm_panel_input.h"  // the presses, for whoever draws the panel
 
 #include <windows.h>
@@ -34,9 +34,9 @@ void drawDrumRelease(HDC dc, DisplayState& state);            // the stick of th
 
 // The tap line.
 void drawPatternMarkers(HDC dc, DisplayState& state, std::string_view steps, int length, int pixelsPerTick);
-void drawTapMark(HDC dc, DisplayState& state, int x);                    // navy, while repeating
+void drawTapMark(HDC dc, DisplayState& state, int x);                            // navy, while repeating
 void drawEvaluationMarks(HDC dc, DisplayState& state, std::span<const int> xs);  // black
-void clearTapMarks(HDC dc, DisplayState& state);                         // the mark strip only
+void clearTapMarks(HDC dc, DisplayState& state);                                 // the mark strip only
 void drawReadBox(HDC dc, DisplayState& state, int beatsPerBar, std::span<const int> units);
 void forgetTapLine(DisplayState& state);
 

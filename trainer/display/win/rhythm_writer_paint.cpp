@@ -25,7 +25,8 @@ void drawMeasureBox(const Painter& p, int beatsPerBar) {
     p.roundBox(kMeasureBox, 20, p.fixed(1), p.palette(12));
     p.roundBox(kMeasureBoxShadow, 20, std::nullopt, kLightGrey);
     const std::string beats = std::to_string(beatsPerBar < 2 ? 2 : beatsPerBar > 7 ? 7 : beatsPerBar);
-    p.text(kMeasureBeatsAt.x, kMeasureBeatsAt.y, beats, kTimeSignatureFont, kBlack, TA_CENTER | TA_BASELINE, p.fixed(1));
+    p.text(kMeasureBeatsAt.x, kMeasureBeatsAt.y, beats, kTimeSignatureFont, kBlack, TA_CENTER | TA_BASELINE,
+           p.fixed(1));
     p.text(kMeasureFourAt.x, kMeasureFourAt.y, "4", kTimeSignatureFont, kBlack, TA_CENTER | TA_BASELINE, p.fixed(1));
 }
 

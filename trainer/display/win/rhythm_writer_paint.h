@@ -2,8 +2,8 @@
 // measure box with its time signature, and the units written so far.
 #pragma once
 
-#include "trainer/display/win/canvas.h"
 #include "trainer/display/rhythm_writer.h"
+#include "trainer/display/win/canvas.h"
 
 #include <span>
 

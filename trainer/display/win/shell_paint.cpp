@@ -5,8 +5,8 @@
 #include "trainer/display/win/trainer_view.h"
 
 #include "trainer/display/win/main_screen_paint.h"
-#include "trainer/model/melody_hints.h"
 #include "trainer/display/win/microphone_panel_paint.h"
+#include "trainer/model/melody_hints.h"
 #include "trainer/sound/note_output.h"
 
 #include "common/win/gdi_guard.h"
@@ -47,9 +47,9 @@ display::MainScreenView display::mainScreenView(const TrainerState& s) {
     a.createTask = (a.drill == DrillType::Intervals && s.intervalKind == IntervalKind::Melodic) ||
                    (a.drill == DrillType::Chords && s.chordArpeggio);
     switch (a.drill) {
-        case DrillType::Melody: a.expectedNotes = s.config.melodyNoteCount[l]; break;
-        case DrillType::Intervals: a.expectedNotes = 2; break;
-        default: break;
+    case DrillType::Melody: a.expectedNotes = s.config.melodyNoteCount[l]; break;
+    case DrillType::Intervals: a.expectedNotes = 2; break;
+    default: break;
     }
     a.placeholders = display::notationPlaceholderCount(a.drill, s.config.melodyNoteCount[l], 0);
     // Once a question of this drill is asked, its own notes (a custom melody's length, a chord's
@@ -62,17 +62,18 @@ display::MainScreenView display::mainScreenView(const TrainerState& s) {
     a.names.melodyKey = s.config.melodyKey[l];
     a.names.accidentals = a.accidentals;
     switch (a.drill) {
-        case DrillType::Melody: a.names.selection = s.display->melodyNameMask; break;
-        case DrillType::Intervals:
-            a.names.selection = liveIntervalMask(s.selections, s.config, s.intervalKind == IntervalKind::Harmonic, l);
-            break;
-        case DrillType::Chords: a.names.selection = liveChordMask(s.selections, s.config, l); break;
-        case DrillType::Rhythm: break;
+    case DrillType::Melody: a.names.selection = s.display->melodyNameMask; break;
+    case DrillType::Intervals:
+        a.names.selection = liveIntervalMask(s.selections, s.config, s.intervalKind == IntervalKind::Harmonic, l);
+        break;
+    case DrillType::Chords: a.names.selection = liveChordMask(s.selections, s.config, l); break;
+    case DrillType::Rhythm: break;
     }
     // The names of the list the chords questions are drawn from (and named by on the prompt and
     // the score panel): the guitar chords when the guitar was chosen last.
     const auto& chords = s.guitarPreference ? s.chords.guitar : s.chords.piano;
-    for (std::size_t i = 0; i < a.names.chordNames.size() && i < chords.size(); ++i) a.names.chordNames[i] = chords[i].name;
+    for (std::size_t i = 0; i < a.names.chordNames.size() && i < chords.size(); ++i)
+        a.names.chordNames[i] = chords[i].name;
     view.testLabelRed = a.testRunning;
     view.pressedButton = s.display->pressedButton;
     view.pcSpeaker = s.noteOutput && s.noteOutput->useMidi == 0;
@@ -106,7 +107,8 @@ void paintMainScreen(HDC dc, const TrainerState& s) {
     // student puts it, as the tempo slider does).
     display::ensureRhythmPanelStarted(display.rhythmPanel, s.config.rhythmPanelSlider);
     auto view = display::mainScreenView(s);
-    if (view.area.mode == InputMode::Microphone) view.area.drawOtherSurfaces = [&](HDC surface) { drawMicrophoneSurfaces(surface, s); };
+    if (view.area.mode == InputMode::Microphone)
+        view.area.drawOtherSurfaces = [&](HDC surface) { drawMicrophoneSurfaces(surface, s); };
     display::followInputSurface(display, view.area.drill, view.area.mode);
     if (view.area.mode == InputMode::Guitar) display::setFretHintPitches(display.fretboard, view.area.hints);
     // The first paint draws the frame; the intro or the greeting that follows it draws the rest
@@ -118,8 +120,9 @@ void paintMainScreen(HDC dc, const TrainerState& s) {
     // With custom patterns the drill engine marks the current pattern's units instead.
     const bool customPatterns = s.config.rhythmCustomPatterns != 0 || s.config.rhythmOneCustomPattern != 0;
     if (view.area.drill == DrillType::Rhythm && view.area.mode == InputMode::Notation && !customPatterns)
-        display.unitMarks = static_cast<display::UnitMarks>(s.config.rhythmUnitMask[static_cast<std::size_t>(view.area.level)]) &
-                            display::kAllUnits;
+        display.unitMarks =
+            static_cast<display::UnitMarks>(s.config.rhythmUnitMask[static_cast<std::size_t>(view.area.level)]) &
+            display::kAllUnits;
     display::paintMainScreen(dc, display, view);
     if (s.busy && display.scorePanel) display::drawScorePanel(dc, display, *display.scorePanel);
 }

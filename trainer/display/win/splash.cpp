@@ -24,7 +24,8 @@ ScreenColours splashColours() {
     ScreenColours c;
     for (int i = 0; i < 7; ++i) {
         const auto step = static_cast<std::uint8_t>(20 * i);
-        c.palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(46 + step), static_cast<std::uint8_t>(63 + step),
+        c.palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(46 + step),
+                                                  static_cast<std::uint8_t>(63 + step),
                                                   static_cast<std::uint8_t>(80 + step)};
     }
     c.fixed[0] = {194, 191, 153};

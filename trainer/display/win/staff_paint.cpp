@@ -5,22 +5,23 @@ namespace {
 
 LPCWSTR noteBitmap(NoteBitmap b) {
     switch (b) {
-        case NoteBitmap::StemUp: return L"NOTEBIG2";
-        case NoteBitmap::StemDown: return L"NOTEBIGUP2";
-        case NoteBitmap::StemUpGrey: return L"NOTEBIG";
-        case NoteBitmap::StemDownGrey: return L"NOTEBIGUP";
+    case NoteBitmap::StemUp: return L"NOTEBIG2";
+    case NoteBitmap::StemDown: return L"NOTEBIGUP2";
+    case NoteBitmap::StemUpGrey: return L"NOTEBIG";
+    case NoteBitmap::StemDownGrey: return L"NOTEBIGUP";
     }
     return L"NOTEBIG2";
 }
 
 void drawSign(const Painter& p, Sign sign, Point at, bool pickerSize = false) {
     switch (sign) {
-        case Sign::Sharp: p.blit(MAKEINTRESOURCEW(104), Rect::xywh(at.x, at.y, 8, 9), SRCAND); break;
-        case Sign::Flat:
-            p.blit(MAKEINTRESOURCEW(103), pickerSize ? Rect::xywh(at.x, at.y, 6, 10) : Rect::xywh(at.x, at.y, 9, 11), SRCAND);
-            break;
-        case Sign::Natural: p.blit(L"BECAR", Rect::xywh(at.x, at.y, 5, 14), SRCAND); break;
-        case Sign::None: break;
+    case Sign::Sharp: p.blit(MAKEINTRESOURCEW(104), Rect::xywh(at.x, at.y, 8, 9), SRCAND); break;
+    case Sign::Flat:
+        p.blit(MAKEINTRESOURCEW(103), pickerSize ? Rect::xywh(at.x, at.y, 6, 10) : Rect::xywh(at.x, at.y, 9, 11),
+               SRCAND);
+        break;
+    case Sign::Natural: p.blit(L"BECAR", Rect::xywh(at.x, at.y, 5, 14), SRCAND); break;
+    case Sign::None: break;
     }
 }
 
@@ -30,10 +31,8 @@ void drawLedger(const Painter& p, const HLine& l) { p.hline(l.x1, l.x2 - 1, l.y,
 
 void writeColumnName(const Painter& p, int column, std::string_view name, NameFont font) {
     const Point at = columnNamePosition(column);
-    if (font == NameFont::Placing)
-        p.text(at.x, at.y, name, kPlacingNameFont, p.fixed(2), TA_LEFT | TA_TOP, p.fixed(1));
-    else
-        p.stockText(at.x, at.y, name, p.fixed(2), p.fixed(1));
+    if (font == NameFont::Placing) p.text(at.x, at.y, name, kPlacingNameFont, p.fixed(2), TA_LEFT | TA_TOP, p.fixed(1));
+    else p.stockText(at.x, at.y, name, p.fixed(2), p.fixed(1));
 }
 
 void writePlaceholder(const Painter& p, int column) {
@@ -47,7 +46,8 @@ void drawNotationPanel(const Painter& p, Drill drill, int placeholders) {
     p.bevel(panel.inset(-3, -3), BevelVariant::OnePixel, 6);
     p.blit(L"SOLBIG", kTrebleClefDest, SRCAND);
     p.blit(L"FABIG", kBassClefDest, SRCAND);
-    for (int line = 0; line < kStaffLineCount; ++line) p.hline(kStaffLineLeft, kStaffLineRight, staffLineY(line), kBlack);
+    for (int line = 0; line < kStaffLineCount; ++line)
+        p.hline(kStaffLineLeft, kStaffLineRight, staffLineY(line), kBlack);
     if (drill == Drill::Chords)
         for (const int x : kDoubleBarX) p.vline(x, kDoubleBarTop, kDoubleBarBottom, kGrey);
     const Rect box = notationNameBox(drill);
@@ -64,8 +64,7 @@ void drawNote(const Painter& p, const NoteDrawing& note, NameFont font) {
         const Point at = note.nameAt;
         if (font == NameFont::Placing)
             p.text(at.x, at.y, note.name + "  ", kPlacingNameFont, p.fixed(2), TA_LEFT | TA_TOP, p.fixed(1));
-        else
-            p.stockText(at.x, at.y, note.name + "  ", p.fixed(2), p.fixed(1));
+        else p.stockText(at.x, at.y, note.name + "  ", p.fixed(2), p.fixed(1));
     }
 }
 
@@ -82,8 +81,8 @@ void drawGivenNote(const Painter& p, int pitch, Accidentals accidentals, int col
         if (const auto chord = givenNoteInChordColumn(pitch, accidentals)) drawNote(p, *chord);
 }
 
-void drawAnswerNotes(const Painter& p, std::span<AnswerColumn> columns, std::span<const int> pitches,
-                     int transposition, Accidentals accidentals, bool chordsDrill) {
+void drawAnswerNotes(const Painter& p, std::span<AnswerColumn> columns, std::span<const int> pitches, int transposition,
+                     Accidentals accidentals, bool chordsDrill) {
     const std::size_t count = std::min(columns.size(), pitches.size());
     if (chordsDrill) markChordNaturals(columns.first(count));
     for (std::size_t c = 0; c < count; ++c) {

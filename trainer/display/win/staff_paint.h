@@ -2,8 +2,8 @@
 // and the PitchPicker with its pick and the echo of the keyboard and fretboard.
 #pragma once
 
-#include "trainer/display/win/canvas.h"
 #include "trainer/display/staff.h"
+#include "trainer/display/win/canvas.h"
 
 #include <span>
 #include <string_view>
@@ -27,8 +27,8 @@ void drawGivenNote(const Painter& p, int pitch, Accidentals accidentals, int col
 // Redraws the answered columns in black: columns[c] for c < pitches.size(), named by
 // (transposition + pitch). In the chords drill each note is repeated in the chord column, where a
 // chord holding both C and C sharp shows C natural.
-void drawAnswerNotes(const Painter& p, std::span<AnswerColumn> columns, std::span<const int> pitches,
-                     int transposition, Accidentals accidentals, bool chordsDrill);
+void drawAnswerNotes(const Painter& p, std::span<AnswerColumn> columns, std::span<const int> pitches, int transposition,
+                     Accidentals accidentals, bool chordsDrill);
 
 void drawPitchPicker(const Painter& p, const PickerBox& box);
 void drawPick(const Painter& p, const PickerBox& box, const PickerPick& pick);

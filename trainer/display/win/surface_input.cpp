@@ -28,10 +28,8 @@ void drawKeyChange(const Painter& p, DisplayState& state, const SurfaceContext& 
     }
     if (change.pressed) drawKeyDown(p, kb, *change.pressed, look);
     if (!kb.echoToPicker || context.introRunning) return;
-    if (change.pressed)
-        replaceEcho(p, state, keyEcho(kb, state.picker, *change.pressed, context.accidentals));
-    else if (change.released)
-        replaceEcho(p, state, std::nullopt);
+    if (change.pressed) replaceEcho(p, state, keyEcho(kb, state.picker, *change.pressed, context.accidentals));
+    else if (change.released) replaceEcho(p, state, std::nullopt);
 }
 
 void drawFretChange(const Painter& p, DisplayState& state, const SurfaceContext& context, const FretboardStep& step) {
@@ -43,10 +41,8 @@ void drawFretChange(const Painter& p, DisplayState& state, const SurfaceContext&
     }
     if (step.pressed) drawFretHeld(p, board, step.pressed->string, step.pressed->fret);
     if (!board.echoToPicker || context.introRunning) return;
-    if (step.pressed)
-        replaceEcho(p, state, fretEcho(state.picker, step.pressed->pitch(), context.accidentals));
-    else if (step.released)
-        replaceEcho(p, state, std::nullopt);
+    if (step.pressed) replaceEcho(p, state, fretEcho(state.picker, step.pressed->pitch(), context.accidentals));
+    else if (step.released) replaceEcho(p, state, std::nullopt);
 }
 
 void drawNotationStep(const Painter& p, const NotationStep& step) {
@@ -66,48 +62,48 @@ bool pickerShown(const SurfaceContext& c) {
 
 }  // namespace
 
-SurfaceResult surfacePress(HDC dc, DisplayState& state, const SurfaceContext& context, int x, int y,
-                           MouseButton button, NoteSounder& sounder) {
+SurfaceResult surfacePress(HDC dc, DisplayState& state, const SurfaceContext& context, int x, int y, MouseButton button,
+                           NoteSounder& sounder) {
     const Painter p(dc, state.colours);
     SurfaceResult result;
     if (context.drill == Drill::Rhythm) return result;
     if (pickerShown(context) && state.picker.rect().strictlyContains(x, y)) {
         result.onSurface = true;
-        if (button == MouseButton::Left) drawPickerStep(p, state, pickerPress(state, x, y, context.accidentals, sounder));
+        if (button == MouseButton::Left)
+            drawPickerStep(p, state, pickerPress(state, x, y, context.accidentals, sounder));
         return result;
     }
     switch (context.mode) {
-        case InputMode::Piano: {
-            const auto step = keyboardPress(state.keyboard, x, y, button, sounder);
-            if (!step.change.pressed) break;
-            result.onSurface = true;
-            result.submitPitch = step.submitPitch;
-            state.surfaceKeyDown = true;
-            drawKeyChange(p, state, context, step.change);
-            setCursor(CursorKind::Hand2);
-            break;
-        }
-        case InputMode::Guitar: {
-            const auto step = fretboardPress(state.fretboard, x, y, button, sounder);
-            if (!step.pressed) break;
-            result.onSurface = true;
-            result.submitPitch = step.submitPitch;
-            state.surfaceKeyDown = true;
-            drawFretChange(p, state, context, step);
-            setCursor(CursorKind::Hand2);
-            break;
-        }
-        case InputMode::Notation: {
-            if (!kNotationPanel.strictlyContains(x, y)) break;
-            result.onSurface = true;
-            if (button == MouseButton::Left)
-                drawNotationStep(p, notationPress(state.notation, context.notation, x, y, sounder));
-            else
-                result.submitPitch = notationSubmit(state.notation, x, y);
-            break;
-        }
-        case InputMode::Name:
-        case InputMode::Microphone: break;
+    case InputMode::Piano: {
+        const auto step = keyboardPress(state.keyboard, x, y, button, sounder);
+        if (!step.change.pressed) break;
+        result.onSurface = true;
+        result.submitPitch = step.submitPitch;
+        state.surfaceKeyDown = true;
+        drawKeyChange(p, state, context, step.change);
+        setCursor(CursorKind::Hand2);
+        break;
+    }
+    case InputMode::Guitar: {
+        const auto step = fretboardPress(state.fretboard, x, y, button, sounder);
+        if (!step.pressed) break;
+        result.onSurface = true;
+        result.submitPitch = step.submitPitch;
+        state.surfaceKeyDown = true;
+        drawFretChange(p, state, context, step);
+        setCursor(CursorKind::Hand2);
+        break;
+    }
+    case InputMode::Notation: {
+        if (!kNotationPanel.strictlyContains(x, y)) break;
+        result.onSurface = true;
+        if (button == MouseButton::Left)
+            drawNotationStep(p, notationPress(state.notation, context.notation, x, y, sounder));
+        else result.submitPitch = notationSubmit(state.notation, x, y);
+        break;
+    }
+    case InputMode::Name:
+    case InputMode::Microphone: break;
     }
     return result;
 }
@@ -118,24 +114,26 @@ CursorKind surfaceMove(HDC dc, DisplayState& state, const SurfaceContext& contex
     const bool leftPanel = state.hoverTarget == kHoverNotationPanel && hover.target != kHoverNotationPanel;
     state.hoverTarget = hover.target;
     if (context.drill == Drill::Rhythm) return hover.cursor;
-    if (pickerShown(context) && state.pickHeld) drawPickerStep(p, state, pickerMove(state, x, y, context.accidentals, sounder));
+    if (pickerShown(context) && state.pickHeld)
+        drawPickerStep(p, state, pickerMove(state, x, y, context.accidentals, sounder));
     switch (context.mode) {
-        case InputMode::Piano: drawKeyChange(p, state, context, keyboardDrag(state.keyboard, x, y, sounder)); break;
-        case InputMode::Guitar: drawFretChange(p, state, context, fretboardDrag(state.fretboard, x, y, sounder)); break;
-        case InputMode::Notation: {
-            auto& n = state.notation;
-            if (n.placingNote) {
-                drawNotationStep(p, notationMove(n, context.notation, x, y, sounder));
-            } else if (leftPanel && n.notationAnswerOpen && n.placement) {
-                // the grey note of an answer not yet submitted goes when the pointer leaves the panel
-                if (const auto erase = columnErase(n.currentColumn, n.columns[static_cast<std::size_t>(n.currentColumn)].noteTop))
-                    eraseColumn(p, *erase, n.currentColumn, context.notation.placeholderAfterErase);
-                n.placement.reset();
-            }
-            break;
+    case InputMode::Piano: drawKeyChange(p, state, context, keyboardDrag(state.keyboard, x, y, sounder)); break;
+    case InputMode::Guitar: drawFretChange(p, state, context, fretboardDrag(state.fretboard, x, y, sounder)); break;
+    case InputMode::Notation: {
+        auto& n = state.notation;
+        if (n.placingNote) {
+            drawNotationStep(p, notationMove(n, context.notation, x, y, sounder));
+        } else if (leftPanel && n.notationAnswerOpen && n.placement) {
+            // the grey note of an answer not yet submitted goes when the pointer leaves the panel
+            if (const auto erase =
+                    columnErase(n.currentColumn, n.columns[static_cast<std::size_t>(n.currentColumn)].noteTop))
+                eraseColumn(p, *erase, n.currentColumn, context.notation.placeholderAfterErase);
+            n.placement.reset();
         }
-        case InputMode::Name:
-        case InputMode::Microphone: break;
+        break;
+    }
+    case InputMode::Name:
+    case InputMode::Microphone: break;
     }
     return hover.cursor;
 }
@@ -144,24 +142,28 @@ void surfaceRelease(HDC dc, DisplayState& state, const SurfaceContext& context, 
                     NoteSounder& sounder) {
     const Painter p(dc, state.colours);
     if (context.drill == Drill::Rhythm) return;
-    if (pickerShown(context) && button == MouseButton::Left) drawPickerStep(p, state, pickerRelease(state, x, y, sounder));
+    if (pickerShown(context) && button == MouseButton::Left)
+        drawPickerStep(p, state, pickerRelease(state, x, y, sounder));
     switch (context.mode) {
-        case InputMode::Piano:
-            if (state.keyboard.heldButton == button) drawKeyChange(p, state, context, keyboardRelease(state.keyboard, sounder));
-            break;
-        case InputMode::Guitar:
-            if (state.fretboard.heldButton == button) drawFretChange(p, state, context, fretboardRelease(state.fretboard, sounder));
-            break;
-        case InputMode::Notation:
-            if (button == MouseButton::Left)
-                drawNotationStep(p, notationRelease(state.notation, context.notation,
-                                                    kNotationPanel.strictlyContains(x, y), sounder));
-            break;
-        case InputMode::Name:
-        case InputMode::Microphone: break;
+    case InputMode::Piano:
+        if (state.keyboard.heldButton == button)
+            drawKeyChange(p, state, context, keyboardRelease(state.keyboard, sounder));
+        break;
+    case InputMode::Guitar:
+        if (state.fretboard.heldButton == button)
+            drawFretChange(p, state, context, fretboardRelease(state.fretboard, sounder));
+        break;
+    case InputMode::Notation:
+        if (button == MouseButton::Left)
+            drawNotationStep(
+                p, notationRelease(state.notation, context.notation, kNotationPanel.strictlyContains(x, y), sounder));
+        break;
+    case InputMode::Name:
+    case InputMode::Microphone: break;
     }
     const bool wasDown = state.surfaceKeyDown;
-    state.surfaceKeyDown = state.keyboard.heldButton != MouseButton::None || state.fretboard.heldButton != MouseButton::None;
+    state.surfaceKeyDown =
+        state.keyboard.heldButton != MouseButton::None || state.fretboard.heldButton != MouseButton::None;
     if (wasDown && !state.surfaceKeyDown) setCursor(hoverAt(state, context.drill, context.mode, x, y).cursor);
 }
 

@@ -35,8 +35,8 @@ struct SurfaceResult {
     std::optional<int> submitPitch;  // a right press answered with this pitch
 };
 
-SurfaceResult surfacePress(HDC dc, DisplayState& state, const SurfaceContext& context, int x, int y,
-                           MouseButton button, NoteSounder& sounder);
+SurfaceResult surfacePress(HDC dc, DisplayState& state, const SurfaceContext& context, int x, int y, MouseButton button,
+                           NoteSounder& sounder);
 // Drags what is held and follows the pointer's hover target; returns the cursor to show.
 CursorKind surfaceMove(HDC dc, DisplayState& state, const SurfaceContext& context, int x, int y, NoteSounder& sounder);
 void surfaceRelease(HDC dc, DisplayState& state, const SurfaceContext& context, int x, int y, MouseButton button,

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "trainer/drills/win/answer_entries.h"
 #include "trainer/drills/answer_flow.h"
 #include "trainer/drills/test_run.h"
+#include "trainer/drills/win/answer_entries.h"
 #include "trainer/drills/win/drill_context.h"
 #include "trainer/drills/win/drill_hooks.h"
 #include "trainer/sound/note_output.h"
 
-#include "trainer/display/win/main_screen_paint.h"
 #include "trainer/display/name_buttons.h"
 #include "trainer/display/note_names.h"
+#include "trainer/display/win/main_screen_paint.h"
 #include "trainer/display/win/rhythm_writer_paint.h"
 #include "trainer/display/win/staff_paint.h"
 #include "trainer/display/win/surface_input.h"
@@ -49,7 +49,8 @@ public:
         case NoteMark::Staff: {
             if (slot < 0) return;
             auto& answered = d.answeredPitches;
-            if (answered.size() <= static_cast<std::size_t>(slot)) answered.resize(static_cast<std::size_t>(slot) + 1, -1);
+            if (answered.size() <= static_cast<std::size_t>(slot))
+                answered.resize(static_cast<std::size_t>(slot) + 1, -1);
             answered[static_cast<std::size_t>(slot)] = midi;
             drawOnWindow(s_, [&](HDC dc, display::DisplayState& ds) {
                 const display::Painter p(dc, ds.colours);
@@ -153,14 +154,17 @@ void describeAnswer(const TrainerState& s, display::ScorePanelView& view) {
     const auto acc = accidentalsOf(s);
     switch (s.drillType) {
     case DrillType::Melody:
-        for (int note : e.melodyNotes) view.melodyNames.push_back(std::string(display::pitchClassName(midiFromInternal(note), acc)));
+        for (int note : e.melodyNotes)
+            view.melodyNames.push_back(std::string(display::pitchClassName(midiFromInternal(note), acc)));
         break;
     case DrillType::Rhythm: view.rhythmUnits = e.rhythm.units; break;
     case DrillType::Intervals: {
         const IntervalQuestion& q = e.interval(s.intervalKind);
         if (!q.valid) break;
         if (s.currentMode() == InputMode::Name) view.answerText = display::intervalName(q.size - 1);
-        else view.answerText = std::string(display::pitchClassName(q.first, acc)) + "  " + std::string(display::pitchClassName(q.second, acc));
+        else
+            view.answerText = std::string(display::pitchClassName(q.first, acc)) + "  " +
+                              std::string(display::pitchClassName(q.second, acc));
         break;
     }
     case DrillType::Chords: {

@@ -9,19 +9,25 @@
 
 #include "trainer/display/win/main_screen_paint.h"
 #include "trainer/display/win/staff_paint.h"
+#include "trainer/display/win/surface_input.h"
 #include "trainer/drills/answer_grading.h"
 #include "trainer/drills/answer_slots.h"
-#include "trainer/display/win/surface_input.h"
 
 namespace trainer::drills {
 
-void NoteOutputSound::noteOn(std::uint8_t s, std::uint8_t n, std::uint8_t v) { if (out_) out_->noteOn(s, n, v); }
-void NoteOutputSound::noteOff(std::uint8_t s, std::uint8_t n, std::uint8_t v) { if (out_) out_->noteOff(s, n, v); }
+void NoteOutputSound::noteOn(std::uint8_t s, std::uint8_t n, std::uint8_t v) {
+    if (out_) out_->noteOn(s, n, v);
+}
+void NoteOutputSound::noteOff(std::uint8_t s, std::uint8_t n, std::uint8_t v) {
+    if (out_) out_->noteOff(s, n, v);
+}
 void NoteOutputSound::pause(std::uint32_t ms) {
     if (out_) out_->pause(ms);
     else Sleep(ms);
 }
-void NoteOutputSound::setCurrentNote(std::uint16_t note) { if (out_) out_->currentNote = note; }
+void NoteOutputSound::setCurrentNote(std::uint16_t note) {
+    if (out_) out_->currentNote = note;
+}
 
 void WindowScreen::drawQuestionMark(bool white) {
     // In the background colour the marks simply leave the line empty.
@@ -79,7 +85,8 @@ void WindowScreen::questionReady(DrillType drill) {
             d.givenPitches.push_back(given);
     if (d.givenPitches.empty()) return;
     drawOnWindow(s_, [&](HDC dc, display::DisplayState& ds) {
-        display::drawGivenNote(display::Painter(dc, ds.colours), ds.givenPitches.front(), accidentalsOf(s_), 0, chordGiven);
+        display::drawGivenNote(display::Painter(dc, ds.colours), ds.givenPitches.front(), accidentalsOf(s_), 0,
+                               chordGiven);
     });
 }
 
@@ -90,7 +97,9 @@ void WindowScreen::showPrompt(const std::string& text, bool melodicKind) {
     drawOnWindow(s_, [&](HDC dc, display::DisplayState& d) { display::drawTitleLine(dc, d, text, melodicKind); });
 }
 
-void ProgramDevices::closeMicrophone() { if (s_.actions) s_.actions->closeMicrophone(); }
+void ProgramDevices::closeMicrophone() {
+    if (s_.actions) s_.actions->closeMicrophone();
+}
 void ProgramDevices::openMicrophone() {
     if (s_.actions && s_.actions->openMicrophone()) s_.actions->requeueMicBuffer();
 }

@@ -7,11 +7,11 @@
 
 #include "beatclock/win/metronom_callback.h"
 #include "beatclock/win/winmm_ports.h"
+#include "common/random_source.h"
 #include "common/win/gdi_guard.h"
 #include "trainer/display/display_state.h"
 #include "trainer/drills/drill_session.h"
 #include "trainer/drills/questions.h"
-#include "common/random_source.h"
 #include "trainer/model/shell_actions.h"
 
 namespace trainer::drills {

@@ -4,12 +4,12 @@
 // time-out and the microphone's held buffer. The answers are in answer_hooks.cpp, the mouse in
 // surface_hooks.cpp, taps in rhythm_hooks.cpp, MIDI input in midi_in_hooks.cpp and the
 // microphone in microphone_hooks.cpp.
-#include "trainer/drills/win/answer_entries.h"
-#include "trainer/drills/win/drill_context.h"
+#include "trainer/drills/win/drill_hooks.h"
 #include "trainer/drills/drill_session.h"
 #include "trainer/drills/drill_tables.h"
+#include "trainer/drills/win/answer_entries.h"
+#include "trainer/drills/win/drill_context.h"
 #include "trainer/drills/win/microphone_entries.h"
-#include "trainer/drills/win/drill_hooks.h"
 #include "trainer/sound/note_output.h"
 
 namespace trainer::drills {

@@ -9,12 +9,12 @@
 #include <optional>
 #include <vector>
 
+#include "trainer/drills/drill_tables.h"
 #include "trainer/drills/win/answer_entries.h"
 #include "trainer/drills/win/drill_context.h"
-#include "trainer/drills/drill_tables.h"
+#include "trainer/drills/win/drill_hooks.h"
 #include "trainer/drills/win/microphone_entries.h"
 #include "trainer/drills/win/rhythm_entries.h"
-#include "trainer/drills/win/drill_hooks.h"
 #include "trainer/sound/onset_detector.h"
 #include "trainer/sound/pitch_detector.h"
 #include "trainer/sound/sung_evaluation.h"
@@ -179,7 +179,8 @@ bool microphonePanelPress(TrainerState& s, int x, int y, bool right) {
     auto& panel = s.display->micPanel;
     if (s.drillType == DrillType::Rhythm) {
         const display::Slider slider = thresholdSlider(s);
-        const display::Rect thumb{slider.track.left, slider.thumbTop, slider.track.right, slider.thumbTop + slider.thumbHeight};
+        const display::Rect thumb{slider.track.left, slider.thumbTop, slider.track.right,
+                                  slider.thumbTop + slider.thumbHeight};
         if (right || !thumb.contains(x, y)) return false;
         panel.thresholdGrab = y - slider.thumbTop;
         return true;

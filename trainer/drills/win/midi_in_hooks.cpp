@@ -5,16 +5,16 @@
 #include <mmsystem.h>
 
 #include "common/midi_message.h"
+#include "trainer/drills/drill_tables.h"
 #include "trainer/drills/win/answer_entries.h"
 #include "trainer/drills/win/drill_context.h"
-#include "trainer/drills/drill_tables.h"
 #include "trainer/drills/win/drill_hooks.h"
 #include "trainer/sound/midi_input.h"
 #include "trainer/sound/note_output.h"
 
-#include "trainer/display/win/canvas.h"
 #include "trainer/display/display_state.h"
 #include "trainer/display/staff.h"
+#include "trainer/display/win/canvas.h"
 #include "trainer/display/win/staff_paint.h"
 
 namespace trainer::drills {
@@ -43,7 +43,8 @@ void writeOnStaff(TrainerState& s, int key) {
     const int column = display::targetColumn(s.drillType, create, static_cast<int>(s.display->answeredPitches.size()));
     const auto note = display::givenNote(key, accidentalsOf(s), column);
     if (!note) return;
-    drawOnWindow(s, [&](HDC dc, display::DisplayState& d) { display::drawNote(display::Painter(dc, d.colours), *note); });
+    drawOnWindow(s,
+                 [&](HDC dc, display::DisplayState& d) { display::drawNote(display::Painter(dc, d.colours), *note); });
 }
 
 void echo(TrainerState& s, const sound::MidiAction& a) {

@@ -3,7 +3,9 @@
 
 #include "trainer/model/trainer_state.h"
 
-namespace trainer::display { struct RhythmPanelEvent; }
+namespace trainer::display {
+struct RhythmPanelEvent;
+}
 
 namespace trainer::drills {
 

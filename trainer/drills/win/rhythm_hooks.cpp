@@ -7,11 +7,11 @@
 
 #include "beatclock/win/metronom_callback.h"
 #include "beatclock/win/winmm_ports.h"
+#include "trainer/drills/drill_tables.h"
 #include "trainer/drills/win/answer_entries.h"
 #include "trainer/drills/win/drill_context.h"
-#include "trainer/drills/drill_tables.h"
-#include "trainer/drills/win/rhythm_entries.h"
 #include "trainer/drills/win/drill_hooks.h"
+#include "trainer/drills/win/rhythm_entries.h"
 #include "trainer/model/bar_beats.h"
 #include "trainer/sound/note_output.h"
 #include "trainer/sound/rhythm_taps.h"
@@ -165,7 +165,8 @@ void toggleMuted(TrainerState& s) {
 }
 
 void onBeatClockNote(TrainerState& s, UINT message, WPARAM noteIndex) {
-    if (s.busy || s.currentMode() != kDrum || s.drillType != DrillType::Rhythm || s.beatBlock.loopSilently.load()) return;
+    if (s.busy || s.currentMode() != kDrum || s.drillType != DrillType::Rhythm || s.beatBlock.loopSilently.load())
+        return;
     drawTapLine(s, [&](HDC dc, display::DisplayState& d) {
         if (message == 1471) display::drawDrumHit(dc, d, static_cast<int>(noteIndex));
         else display::drawDrumRelease(dc, d);

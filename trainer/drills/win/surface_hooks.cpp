@@ -12,25 +12,25 @@
 #include <vector>
 
 #include "common/midi_message.h"
-#include "trainer/drills/win/answer_entries.h"
 #include "trainer/drills/answer_slots.h"
-#include "trainer/drills/test_run.h"
-#include "trainer/drills/win/drill_context.h"
 #include "trainer/drills/drill_tables.h"
-#include "trainer/drills/melody_names.h"
-#include "trainer/drills/win/microphone_entries.h"
 #include "trainer/drills/held_press.h"
+#include "trainer/drills/melody_names.h"
 #include "trainer/drills/name_examples.h"
 #include "trainer/drills/name_selection.h"
-#include "trainer/drills/win/rhythm_entries.h"
+#include "trainer/drills/test_run.h"
+#include "trainer/drills/win/answer_entries.h"
+#include "trainer/drills/win/drill_context.h"
 #include "trainer/drills/win/drill_hooks.h"
+#include "trainer/drills/win/microphone_entries.h"
+#include "trainer/drills/win/rhythm_entries.h"
 #include "trainer/sound/note_output.h"
 
-#include "trainer/display/win/canvas.h"
 #include "trainer/display/name_buttons.h"
+#include "trainer/display/rhythm_writer.h"
+#include "trainer/display/win/canvas.h"
 #include "trainer/display/win/name_buttons_paint.h"
 #include "trainer/display/win/rhythm_panel_input.h"
-#include "trainer/display/rhythm_writer.h"
 #include "trainer/display/win/rhythm_writer_paint.h"
 #include "trainer/display/win/surface_input.h"
 #include "trainer/display/win/trainer_view.h"
@@ -65,7 +65,6 @@ private:
     TrainerState& s_;
 };
 
-
 std::size_t levelIndex(const TrainerState& s) {
     return s.currentLevel() < kLevelCount ? s.currentLevel() : kDefaultLevel;
 }
@@ -78,8 +77,8 @@ display::SurfaceContext surfaceContext(const TrainerState& s) {
     c.notation.drill = s.drillType;
     c.notation.melodicIntervals = s.drillType == DrillType::Intervals && s.intervalKind == IntervalKind::Melodic;
     // A note the question gave (a chord's in the create task) holds its column.
-    c.notation.notesEntered = static_cast<int>(std::max(s.display->answeredPitches.size(),
-                                                        s.drillType == DrillType::Chords ? s.display->givenPitches.size() : 0));
+    c.notation.notesEntered = static_cast<int>(std::max(
+        s.display->answeredPitches.size(), s.drillType == DrillType::Chords ? s.display->givenPitches.size() : 0));
     c.notation.accidentals = c.accidentals;
     c.notation.placeholderAfterErase = s.drillType != DrillType::Melody || answerSlots(drillEngine(s), s).staff > 0;
     c.introRunning = s.introPlaying;
@@ -89,9 +88,7 @@ display::SurfaceContext surfaceContext(const TrainerState& s) {
 // ---- Name input -------------------------------------------------------------------------------
 
 // The selection the names edit: the melody's pitch classes, or the level's interval or chord mask.
-std::uint32_t selectionOf(const TrainerState& s) {
-    return display::mainScreenView(s).area.names.selection;
-}
+std::uint32_t selectionOf(const TrainerState& s) { return display::mainScreenView(s).area.names.selection; }
 
 void applySelection(TrainerState& s, const display::SelectionPress& press) {
     if (!applyNameSelection(s, drillEngine(s), press).redraw) return;
@@ -167,9 +164,9 @@ bool customPatternSource(const TrainerState& s) {
 }
 
 display::UnitMarks unitMarks(const TrainerState& s) {
-    return static_cast<display::UnitMarks>(writerUnitMask(customPatternSource(s), static_cast<std::uint32_t>(
-                                                              s.config.rhythmUnitMask[levelIndex(s)]),
-                                                          drillEngine(s).rhythm.units)) &
+    return static_cast<display::UnitMarks>(writerUnitMask(
+               customPatternSource(s), static_cast<std::uint32_t>(s.config.rhythmUnitMask[levelIndex(s)]),
+               drillEngine(s).rhythm.units)) &
            display::kAllUnits;
 }
 
@@ -200,7 +197,8 @@ void pressRhythmWriter(TrainerState& s, int x, int y, bool right) {
     // The marks of a custom pattern are the pattern's: there is no selection to edit.
     if (right || customPatternSource(s)) return;
     display::UnitMarks changed = marks;
-    if (auto box = display::rhythmUnitCheckBoxAt(x, y)) changed = display::toggleUnitMark(marks, *box, testRunning(drillEngine(s)));
+    if (auto box = display::rhythmUnitCheckBoxAt(x, y))
+        changed = display::toggleUnitMark(marks, *box, testRunning(drillEngine(s)));
     else if (display::kRhythmAllButton.contains(x, y) && !testRunning(drillEngine(s))) changed = display::kAllUnits;
     else if (display::kRhythmOneButton.contains(x, y) && !testRunning(drillEngine(s))) changed = display::kOnlyQuarter;
     if (changed == marks) return;
@@ -231,7 +229,8 @@ void rhythmPanelMouse(TrainerState& s, int x, int y, PanelMouse what) {
         }
     }
     // A click on the drum is a tap.
-    if (what == PanelMouse::Press && !event.handled && s.currentMode() == kDrum && display::kDrumPicture.contains(x, y)) {
+    if (what == PanelMouse::Press && !event.handled && s.currentMode() == kDrum &&
+        display::kDrumPicture.contains(x, y)) {
         tap(s);
         return;
     }
@@ -243,8 +242,7 @@ void rhythmPanelMouse(TrainerState& s, int x, int y, PanelMouse what) {
 void surfacePress(TrainerState& s, int x, int y, bool right) {
     if (!s.display || s.busy) return;
     const InputMode mode = s.currentMode();
-    if (mode == InputMode::Microphone &&
-        (microphonePanelPress(s, x, y, right) || s.drillType != DrillType::Rhythm))
+    if (mode == InputMode::Microphone && (microphonePanelPress(s, x, y, right) || s.drillType != DrillType::Rhythm))
         return;
     if (s.drillType == DrillType::Rhythm) {
         if (mode == InputMode::Notation) pressRhythmWriter(s, x, y, right);
@@ -256,7 +254,8 @@ void surfacePress(TrainerState& s, int x, int y, bool right) {
         return;
     }
     // A complete answer (or none asked) closes the staff: no note is placed beyond it.
-    if (mode == InputMode::Notation && !staffTakesNotes(drillEngine(s), s)) s.display->notation.notationAnswerOpen = false;
+    if (mode == InputMode::Notation && !staffTakesNotes(drillEngine(s), s))
+        s.display->notation.notationAnswerOpen = false;
     ProgramSounder sounder(s);
     display::SurfaceResult result;
     {
@@ -319,7 +318,8 @@ void surfaceRelease(TrainerState& s, int x, int y, bool right) {
         display::surfaceRelease(dc.get(), *s.display, surfaceContext(s), x, y,
                                 right ? MouseButton::Right : MouseButton::Left, sounder);
     }
-    if (const auto answer = releaseHeldAnswer(s.drillSession->held, right)) answerPitch(s, answer->pitch, answer->question);
+    if (const auto answer = releaseHeldAnswer(s.drillSession->held, right))
+        answerPitch(s, answer->pitch, answer->question);
 }
 
 }  // namespace trainer::drills

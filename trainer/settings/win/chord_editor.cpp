@@ -6,28 +6,36 @@
 #include "common/win/help_opener.h"
 #include "common/win/wide_text.h"
 #include "common/win/window_text.h"
+#include "trainer/model/help_topic.h"
+#include "trainer/model/trainer_files.h"
 #include "trainer/settings/chord_building.h"
 #include "trainer/settings/library_files.h"
 #include "trainer/settings/library_saves.h"
 #include "trainer/settings/task_modes.h"
 #include "trainer/settings/win/dialogs.h"
 #include "trainer/settings/win/editor_surface.h"
-#include "trainer/model/trainer_files.h"
 #include "trainer/sound/note_output.h"
-#include "trainer/model/help_topic.h"
 
 namespace trainer::settings {
 namespace {
 
-enum : int { kPiano = 1001, kGuitar = 1002, kPicture = 1000, kFirstList = 440, kPlayChord = 1003, kSave = 121,
-             kHelp = 1457 };
+enum : int {
+    kPiano = 1001,
+    kGuitar = 1002,
+    kPicture = 1000,
+    kFirstList = 440,
+    kPlayChord = 1003,
+    kSave = 121,
+    kHelp = 1457
+};
 constexpr int kLists = 3, kPerList = 10;
 
 class ChordEditor {
 public:
     explicit ChordEditor(DialogTarget target)
-        : t_(target), library_(readChordLibrary(target.state, false)), instruments_{target.state.config.computerProgram,
-                                                                                    target.state.config.myProgram} {}
+        : t_(target),
+          library_(readChordLibrary(target.state, false)),
+          instruments_{target.state.config.computerProgram, target.state.config.myProgram} {}
 
     INT_PTR onMessage(HWND d, UINT message, WPARAM wParam, LPARAM lParam) {
         if (INT_PTR brush = colours_.answer(message, wParam)) return brush;
@@ -87,10 +95,12 @@ private:
     std::uint8_t velocity() const { return static_cast<std::uint8_t>(t_.state.config.volume & 127); }
 
     void noteOn(int note, std::uint8_t v) {
-        if (t_.state.noteOutput) t_.state.noteOutput->noteOn(noteOnStatus(t_.state), static_cast<std::uint8_t>(note), v);
+        if (t_.state.noteOutput)
+            t_.state.noteOutput->noteOn(noteOnStatus(t_.state), static_cast<std::uint8_t>(note), v);
     }
     void noteOff(int note) {
-        if (t_.state.noteOutput) t_.state.noteOutput->noteOff(noteOffStatus(t_.state), static_cast<std::uint8_t>(note), 0);
+        if (t_.state.noteOutput)
+            t_.state.noteOutput->noteOff(noteOffStatus(t_.state), static_cast<std::uint8_t>(note), 0);
     }
     void pause(std::uint32_t ms) {
         if (t_.state.noteOutput) t_.state.noteOutput->pause(ms);

@@ -1,16 +1,31 @@
 // "Options - Chords": the task and its answer device, piano or guitar chords, original or custom
 // chord library, per level the chords to drill (a private copy, written on OK) and the root. The
 // check boxes are labelled with the chords of the list shown.
+#include "trainer/model/trainer_files.h"
 #include "trainer/settings/task_modes.h"
 #include "trainer/settings/win/dialogs.h"
-#include "trainer/model/trainer_files.h"
 
 namespace trainer::settings {
 namespace {
 
-enum : int { kRecognize = 244, kCreate = 246, kStyle = 121, kHearDevice = 122, kVoice = 123, kCreateDevice = 124,
-             kPiano = 205, kGuitar = 206, kOriginal = 239, kCustom = 240, kLevel = 238, kFirstCheck = 207,
-             kAll = 241, kNone = 242, kFixedRoot = 248, kRandomRoot = 249 };
+enum : int {
+    kRecognize = 244,
+    kCreate = 246,
+    kStyle = 121,
+    kHearDevice = 122,
+    kVoice = 123,
+    kCreateDevice = 124,
+    kPiano = 205,
+    kGuitar = 206,
+    kOriginal = 239,
+    kCustom = 240,
+    kLevel = 238,
+    kFirstCheck = 207,
+    kAll = 241,
+    kNone = 242,
+    kFixedRoot = 248,
+    kRandomRoot = 249
+};
 constexpr std::int32_t kAllChords = (1 << kChordCount) - 1;
 
 class ChordsDialog {
@@ -45,9 +60,18 @@ public:
             library_ = readChordLibrary(t_.state, isChecked(d, kOriginal));
             label(d);
             return TRUE;
-        case kAll: masks_[level_] = kAllChords; show(d); return TRUE;
-        case kNone: masks_[level_] = 0; show(d); return TRUE;
-        case IDOK: commit(d); EndDialog(d, IDOK); return TRUE;
+        case kAll:
+            masks_[level_] = kAllChords;
+            show(d);
+            return TRUE;
+        case kNone:
+            masks_[level_] = 0;
+            show(d);
+            return TRUE;
+        case IDOK:
+            commit(d);
+            EndDialog(d, IDOK);
+            return TRUE;
         case IDCANCEL: EndDialog(d, IDCANCEL); return TRUE;
         default: return FALSE;
         }
@@ -103,8 +127,9 @@ private:
         const bool guitar = isChecked(d, kGuitar);
         const ChordChoice picked = chordChoice(task, comboIndex(d, kStyle) == 1, comboIndex(d, kHearDevice),
                                                comboIndex(d, kCreateDevice), s.guitarPreference, guitar);
-        choice = DrillModeChoice{DrillType::Chords, picked.mode,
-                                 task != c.chordTask || picked.arpeggio != s.chordArpeggio || guitar != s.guitarPreference};
+        choice =
+            DrillModeChoice{DrillType::Chords, picked.mode,
+                            task != c.chordTask || picked.arpeggio != s.chordArpeggio || guitar != s.guitarPreference};
         c.chordTask = task;
         s.chordArpeggio = picked.arpeggio;
         c.chordMelodyVoice = comboIndex(d, kVoice) == 1;

@@ -32,7 +32,9 @@ inline HWND item(HWND dialog, int id) { return GetDlgItem(dialog, id); }
 inline bool isChecked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
 inline void setChecked(HWND dialog, int id, bool on) { CheckDlgButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED); }
 // Checks the radio first + index of the group first..last.
-inline void checkRadio(HWND dialog, int first, int last, int index) { CheckRadioButton(dialog, first, last, first + index); }
+inline void checkRadio(HWND dialog, int first, int last, int index) {
+    CheckRadioButton(dialog, first, last, first + index);
+}
 // The index of the checked radio of first..last, or fallback.
 int checkedRadio(HWND dialog, int first, int last, int fallback);
 

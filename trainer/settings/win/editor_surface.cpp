@@ -37,8 +37,8 @@ void drawSmallKeyboard(HDC dc, POINT origin, const SurfaceLook& look) {
             if (smallKeyIsBlack(key) != (pass == 1)) continue;
             const bool down = (look.keysDown >> key) & 1u;
             const RECT r = shifted(origin, smallKeyRect(key));
-            const COLORREF face = pass == 0 ? (down ? RGB(200, 200, 200) : RGB(255, 255, 255))
-                                            : (down ? RGB(90, 90, 90) : RGB(0, 0, 0));
+            const COLORREF face =
+                pass == 0 ? (down ? RGB(200, 200, 200) : RGB(255, 255, 255)) : (down ? RGB(90, 90, 90) : RGB(0, 0, 0));
             fillBox(dc, r, face);
             if (pass == 0) {
                 MoveToEx(dc, r.right - 1, r.top, nullptr);
@@ -81,7 +81,8 @@ void drawSmallFretboard(HDC dc, POINT origin, const SurfaceLook& look) {
         fillBox(dc, r, colour);
     };
     for (int s = 0; s < kSmallStrings; ++s)
-        if (look.fingers[static_cast<std::size_t>(s)] >= 0) dot(s, look.fingers[static_cast<std::size_t>(s)], RGB(255, 0, 0));
+        if (look.fingers[static_cast<std::size_t>(s)] >= 0)
+            dot(s, look.fingers[static_cast<std::size_t>(s)], RGB(255, 0, 0));
     if (look.held) dot(look.held->string, look.held->fret, RGB(0, 0, 0));
 }
 

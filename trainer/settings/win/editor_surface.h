@@ -13,9 +13,9 @@
 namespace trainer::settings {
 
 struct SurfaceLook {
-    std::uint32_t keysDown = 0;          // piano: keys shown pressed
+    std::uint32_t keysDown = 0;                          // piano: keys shown pressed
     std::array<int, 6> fingers{-1, -1, -1, -1, -1, -1};  // guitar: finger dot per string, -1 none
-    std::optional<FretCell> held;       // guitar: the cell under the mouse
+    std::optional<FretCell> held;                        // guitar: the cell under the mouse
 };
 
 // The picture's top-left corner in the dialog's client coordinates.

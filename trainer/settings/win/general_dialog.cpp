@@ -4,8 +4,15 @@
 namespace trainer::settings {
 namespace {
 
-enum : int { kIntro = 503, kVoice = 504, kAutoStart = 117, kMySelection = 119, kLastTest = 120, kSharps = 507,
-             kFlats = 508 };
+enum : int {
+    kIntro = 503,
+    kVoice = 504,
+    kAutoStart = 117,
+    kMySelection = 119,
+    kLastTest = 120,
+    kSharps = 507,
+    kFlats = 508
+};
 
 class GeneralDialog {
 public:
@@ -51,7 +58,8 @@ private:
 
 void runGeneralDialog(HWND owner, DialogTarget target) {
     GeneralDialog dialog(target);
-    if (common::win::runModalDialog(target.instance(), L"General", owner, dialog) == IDOK) repaintMainWindow(target.state);
+    if (common::win::runModalDialog(target.instance(), L"General", owner, dialog) == IDOK)
+        repaintMainWindow(target.state);
 }
 
 }  // namespace trainer::settings

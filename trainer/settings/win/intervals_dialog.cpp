@@ -7,16 +7,30 @@
 namespace trainer::settings {
 namespace {
 
-enum : int { kRecognize = 244, kCreate = 246, kKind = 123, kHearDevice = 126, kCreateDevice = 127, kLevel = 125,
-             kAscending = 101, kRandomDirection = 103, kFirstNote = 810, kFirstCheck = 106, kAll = 119, kNone = 120 };
+enum : int {
+    kRecognize = 244,
+    kCreate = 246,
+    kKind = 123,
+    kHearDevice = 126,
+    kCreateDevice = 127,
+    kLevel = 125,
+    kAscending = 101,
+    kRandomDirection = 103,
+    kFirstNote = 810,
+    kFirstCheck = 106,
+    kAll = 119,
+    kNone = 120
+};
 constexpr int kIntervals = 12;
 constexpr std::uint16_t kAllIntervals = 4095;
 
 class IntervalsDialog {
 public:
     explicit IntervalsDialog(DialogTarget target)
-        : t_(target), direction_(target.state.config.intervalDirection),
-          firstNote_(target.state.config.intervalFirstNote), melodic_(target.state.config.melodicIntervalMask),
+        : t_(target),
+          direction_(target.state.config.intervalDirection),
+          firstNote_(target.state.config.intervalFirstNote),
+          melodic_(target.state.config.melodicIntervalMask),
           harmonic_(target.state.config.harmonicIntervalMask) {}
 
     std::optional<DrillModeChoice> choice;
@@ -41,9 +55,18 @@ public:
                 show(d);
             }
             return TRUE;
-        case kAll: mask() = kAllIntervals; show(d); return TRUE;
-        case kNone: mask() = 0; show(d); return TRUE;
-        case IDOK: commit(d); EndDialog(d, IDOK); return TRUE;
+        case kAll:
+            mask() = kAllIntervals;
+            show(d);
+            return TRUE;
+        case kNone:
+            mask() = 0;
+            show(d);
+            return TRUE;
+        case IDOK:
+            commit(d);
+            EndDialog(d, IDOK);
+            return TRUE;
         case IDCANCEL: EndDialog(d, IDCANCEL); return TRUE;
         default: return FALSE;
         }

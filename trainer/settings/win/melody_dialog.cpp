@@ -7,16 +7,31 @@
 namespace trainer::settings {
 namespace {
 
-enum : int { kRecognize = 132, kImitate = 133, kWrite = 134, kImitateDevice = 135, kRandomMelodies = 194,
-             kOneMelody = 196, kMelodyList = 145, kLevel = 125, kKey = 122, kScale = 121, kCustom = 123,
-             kNoteCount = 126, kDuration = 127 };
+enum : int {
+    kRecognize = 132,
+    kImitate = 133,
+    kWrite = 134,
+    kImitateDevice = 135,
+    kRandomMelodies = 194,
+    kOneMelody = 196,
+    kMelodyList = 145,
+    kLevel = 125,
+    kKey = 122,
+    kScale = 121,
+    kCustom = 123,
+    kNoteCount = 126,
+    kDuration = 127
+};
 enum : INT_PTR { kEndedForScaleEditor = 100 };
 
 class MelodyDialog {
 public:
     explicit MelodyDialog(DialogTarget target)
-        : t_(target), key_(target.state.config.melodyKey), scale_(target.state.config.melodyScale),
-          noteCount_(target.state.config.melodyNoteCount), duration_(target.state.config.noteDuration) {}
+        : t_(target),
+          key_(target.state.config.melodyKey),
+          scale_(target.state.config.melodyScale),
+          noteCount_(target.state.config.melodyNoteCount),
+          duration_(target.state.config.noteDuration) {}
 
     std::optional<DrillModeChoice> choice;
 
@@ -36,7 +51,10 @@ public:
             }
             return TRUE;
         case kCustom: EndDialog(d, kEndedForScaleEditor); return TRUE;
-        case IDOK: commit(d); EndDialog(d, IDOK); return TRUE;
+        case IDOK:
+            commit(d);
+            EndDialog(d, IDOK);
+            return TRUE;
         case IDCANCEL: EndDialog(d, IDCANCEL); return TRUE;
         default: return FALSE;
         }

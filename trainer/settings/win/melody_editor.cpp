@@ -3,30 +3,42 @@
 // it was when the editor opened.
 #include <windowsx.h>
 
-#include "common/win/gdi_guard.h"
 #include "common/note_names.h"
+#include "common/win/gdi_guard.h"
 #include "common/win/help_opener.h"
 #include "common/win/wide_text.h"
 #include "common/win/window_text.h"
+#include "trainer/model/help_topic.h"
+#include "trainer/model/trainer_files.h"
 #include "trainer/settings/library_files.h"
 #include "trainer/settings/library_saves.h"
 #include "trainer/settings/task_modes.h"
 #include "trainer/settings/win/dialogs.h"
 #include "trainer/settings/win/editor_surface.h"
-#include "trainer/model/trainer_files.h"
 #include "trainer/sound/note_output.h"
-#include "trainer/model/help_topic.h"
 
 namespace trainer::settings {
 namespace {
 
-enum : int { kLevel = 120, kPiano = 1001, kGuitar = 1002, kPicture = 1000, kStrip = 967, kNames = 118, kPlay = 119,
-             kEraseLast = 122, kEraseAll = 116, kSave = 121, kHelp = 1456 };
+enum : int {
+    kLevel = 120,
+    kPiano = 1001,
+    kGuitar = 1002,
+    kPicture = 1000,
+    kStrip = 967,
+    kNames = 118,
+    kPlay = 119,
+    kEraseLast = 122,
+    kEraseAll = 116,
+    kSave = 121,
+    kHelp = 1456
+};
 
 class MelodyEditor {
 public:
     explicit MelodyEditor(DialogTarget target)
-        : t_(target), snapshot_(target.state.melodies),
+        : t_(target),
+          snapshot_(target.state.melodies),
           instruments_{target.state.config.computerProgram, target.state.config.myProgram} {}
 
     INT_PTR onMessage(HWND d, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -35,7 +47,9 @@ public:
         case WM_INITDIALOG: init(d); return TRUE;
         case WM_PAINT: paint(d); return TRUE;
         case WM_LBUTTONDOWN:
-        case WM_RBUTTONDOWN: press(d, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), message == WM_RBUTTONDOWN); return TRUE;
+        case WM_RBUTTONDOWN:
+            press(d, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), message == WM_RBUTTONDOWN);
+            return TRUE;
         case WM_LBUTTONUP:
         case WM_RBUTTONUP: release(d); return TRUE;
         case WM_COMMAND: return command(d, LOWORD(wParam), HIWORD(wParam));
@@ -153,7 +167,8 @@ private:
         const std::uint32_t ms = (c.noteDuration[level_] % 10 + 1) * 100u;
         out->noteOn(programChangeStatus(t_.state), static_cast<std::uint8_t>(c.computerProgram & 127), 0);
         for (std::uint16_t note : notes_) {
-            out->noteOn(noteOnStatus(t_.state), static_cast<std::uint8_t>(note), static_cast<std::uint8_t>(c.volume & 127));
+            out->noteOn(noteOnStatus(t_.state), static_cast<std::uint8_t>(note),
+                        static_cast<std::uint8_t>(c.volume & 127));
             out->pause(ms);
             out->noteOff(noteOffStatus(t_.state), static_cast<std::uint8_t>(note), 0);
         }
@@ -162,13 +177,22 @@ private:
     void save(HWND d) {
         const std::string name = common::win::windowTextAnsi(item(d, kNames), kEditorNameChars);
         const int selected = selected_ >= 0 && static_cast<std::size_t>(selected_) < levelIndexes_.size()
-                                 ? levelIndexes_[static_cast<std::size_t>(selected_)] : -1;
+                                 ? levelIndexes_[static_cast<std::size_t>(selected_)]
+                                 : -1;
         const SaveResult r = saveMelody(t_.state.melodies, selected, static_cast<std::uint16_t>(level_), name, notes_);
         switch (r.refusal) {
-        case Refusal::EmptyName: MessageBoxW(d, L"Type a name for the melody under \"Save As\".", L"Custom - Melody", MB_OK); return;
-        case Refusal::NothingEntered: MessageBoxW(d, L"Enter the notes of the melody first.", L"Custom - Melody", MB_OK); return;
-        case Refusal::LevelFull: MessageBoxW(d, L"This level holds 30 melodies: no more can be added.", L"Custom - Melody", MB_OK); return;
-        case Refusal::LibraryFull: MessageBoxW(d, L"The library holds 210 melodies: no more can be added.", L"Custom - Melody", MB_OK); return;
+        case Refusal::EmptyName:
+            MessageBoxW(d, L"Type a name for the melody under \"Save As\".", L"Custom - Melody", MB_OK);
+            return;
+        case Refusal::NothingEntered:
+            MessageBoxW(d, L"Enter the notes of the melody first.", L"Custom - Melody", MB_OK);
+            return;
+        case Refusal::LevelFull:
+            MessageBoxW(d, L"This level holds 30 melodies: no more can be added.", L"Custom - Melody", MB_OK);
+            return;
+        case Refusal::LibraryFull:
+            MessageBoxW(d, L"The library holds 210 melodies: no more can be added.", L"Custom - Melody", MB_OK);
+            return;
         default: break;
         }
         const std::string& stored = t_.state.melodies[static_cast<std::size_t>(r.index)].name;
@@ -211,7 +235,9 @@ private:
             if (code == CBN_SELCHANGE) {
                 selected_ = common::win::comboSelection(item(d, kNames));
                 if (selected_ >= 0 && static_cast<std::size_t>(selected_) < levelIndexes_.size()) {
-                    notes_ = t_.state.melodies[static_cast<std::size_t>(levelIndexes_[static_cast<std::size_t>(selected_)])].notes;
+                    notes_ =
+                        t_.state.melodies[static_cast<std::size_t>(levelIndexes_[static_cast<std::size_t>(selected_)])]
+                            .notes;
                     redrawStrip(d);
                 }
             }

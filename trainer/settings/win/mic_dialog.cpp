@@ -47,8 +47,9 @@ private:
         if (comboIndex(d, kVoiceRange) >= 0) chosen.voiceRange = static_cast<std::uint16_t>(comboIndex(d, kVoiceRange));
         chosen.turnsOffMidi = isChecked(d, kMidiOff) != 0;
         ShellActions& actions = t_.actions;
-        commitMicrophoneSettings(t_.state, chosen,
-                                 {[&actions] { actions.closeMicrophone(); }, [&actions] { return actions.openMicrophone(); }});
+        commitMicrophoneSettings(
+            t_.state, chosen,
+            {[&actions] { actions.closeMicrophone(); }, [&actions] { return actions.openMicrophone(); }});
     }
 
     DialogTarget t_;
@@ -59,7 +60,8 @@ private:
 
 void runMicrophoneDialog(HWND owner, DialogTarget target) {
     MicrophoneDialog dialog(target);
-    if (common::win::runModalDialog(target.instance(), L"MicDlg", owner, dialog) == IDOK) repaintMainWindow(target.state);
+    if (common::win::runModalDialog(target.instance(), L"MicDlg", owner, dialog) == IDOK)
+        repaintMainWindow(target.state);
 }
 
 }  // namespace trainer::settings

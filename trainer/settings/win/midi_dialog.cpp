@@ -8,14 +8,27 @@
 namespace trainer::settings {
 namespace {
 
-enum : int { kMidiOut = 110, kMidiIn = 102, kChannel = 105, kMidiInOn = 104, kEachNote = 125, kControlKeys = 127,
-             kEvaluateBar = 423, kRepeatBar = 425, kEraseBar = 424, kEvaluateText = 567, kRepeatText = 569,
-             kEraseText = 568 };
+enum : int {
+    kMidiOut = 110,
+    kMidiIn = 102,
+    kChannel = 105,
+    kMidiInOn = 104,
+    kEachNote = 125,
+    kControlKeys = 127,
+    kEvaluateBar = 423,
+    kRepeatBar = 425,
+    kEraseBar = 424,
+    kEvaluateText = 567,
+    kRepeatText = 569,
+    kEraseText = 568
+};
 
 class MidiDialog {
 public:
     explicit MidiDialog(DialogTarget target)
-        : t_(target), evaluate_(target.state.config.evaluateKey), repeat_(target.state.config.repeatKey),
+        : t_(target),
+          evaluate_(target.state.config.evaluateKey),
+          repeat_(target.state.config.repeatKey),
           erase_(target.state.config.eraseKey) {}
 
     INT_PTR onMessage(HWND d, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -62,7 +75,8 @@ private:
         fillComboList(d, kChannel, numberNames(1, 16), c.midiChannel & 15);
         setChecked(d, kMidiInOn, !s.noteOutput || s.noteOutput->midiInEnabled != 0);
         checkRadio(d, kEachNote, kControlKeys, c.evaluateEachNote ? 0 : 2);
-        for (int bar : {kEvaluateBar, kRepeatBar, kEraseBar}) SetScrollRange(item(d, bar), SB_CTL, 0, kHighestControlKey, FALSE);
+        for (int bar : {kEvaluateBar, kRepeatBar, kEraseBar})
+            SetScrollRange(item(d, bar), SB_CTL, 0, kHighestControlKey, FALSE);
         showKeys(d);
     }
 
@@ -101,7 +115,8 @@ private:
 
 void runMidiDialog(HWND owner, DialogTarget target) {
     MidiDialog dialog(target);
-    if (common::win::runModalDialog(target.instance(), L"MidiDlg", owner, dialog) == IDOK) repaintMainWindow(target.state);
+    if (common::win::runModalDialog(target.instance(), L"MidiDlg", owner, dialog) == IDOK)
+        repaintMainWindow(target.state);
 }
 
 }  // namespace trainer::settings

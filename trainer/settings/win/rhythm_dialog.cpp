@@ -13,10 +13,29 @@
 namespace trainer::settings {
 namespace {
 
-enum : int { kImitate = 345, kRepeat = 348, kMuted = 144, kLevel = 110, kFirstPicture = 1000, kFirstCheck = 117,
-             kAll = 107, kOne = 108, kRandomPatterns = 194, kOnePattern = 196, kPatternList = 145,
-             kDrumFixed = 142, kDrumRandom = 143, kComputerDrum = 111, kMyDrum = 1022, kFirstBeat = 105,
-             kOtherBeat = 106, kTestComputer = 146, kTestFirst = 147, kTestOther = 148, kTestMine = 149 };
+enum : int {
+    kImitate = 345,
+    kRepeat = 348,
+    kMuted = 144,
+    kLevel = 110,
+    kFirstPicture = 1000,
+    kFirstCheck = 117,
+    kAll = 107,
+    kOne = 108,
+    kRandomPatterns = 194,
+    kOnePattern = 196,
+    kPatternList = 145,
+    kDrumFixed = 142,
+    kDrumRandom = 143,
+    kComputerDrum = 111,
+    kMyDrum = 1022,
+    kFirstBeat = 105,
+    kOtherBeat = 106,
+    kTestComputer = 146,
+    kTestFirst = 147,
+    kTestOther = 148,
+    kTestMine = 149
+};
 constexpr int kUnits = 22;
 constexpr int kDrumChannel = common::midi::kPercussionChannel;
 // The computer drum's random picks when "Random" is chosen.
@@ -24,7 +43,8 @@ constexpr std::uint8_t kRandomDrums[] = {35, 37, 38, 39, 40, 48, 50, 54, 60, 61,
 
 int percussionIndex(std::uint16_t note) {
     return note >= kFirstPercussionNote && note < kFirstPercussionNote + static_cast<int>(kPercussionCount)
-               ? note - kFirstPercussionNote : 0;
+               ? note - kFirstPercussionNote
+               : 0;
 }
 
 class RhythmDialog {
@@ -55,11 +75,13 @@ private:
     void init(HWND d) {
         common::win::centreOnScreen(d);
         const ConfigBlock& c = t_.state.config;
-        const RhythmTask task = rhythmTaskView(c.modeOf(DrillType::Rhythm), c.rhythmRead != 0, c.rhythmRepeatSteadily != 0);
+        const RhythmTask task =
+            rhythmTaskView(c.modeOf(DrillType::Rhythm), c.rhythmRead != 0, c.rhythmRepeatSteadily != 0);
         checkRadio(d, kImitate, kRepeat, static_cast<int>(task) - 1);
         setChecked(d, kMuted, c.rhythmMuted != 0);
         fillComboList(d, kLevel, levelNames(), 0);
-        const std::size_t level = t_.state.levels[kSlotRhythm] < kLevelCount ? t_.state.levels[kSlotRhythm] : kDefaultLevel;
+        const std::size_t level =
+            t_.state.levels[kSlotRhythm] < kLevelCount ? t_.state.levels[kSlotRhythm] : kDefaultLevel;
         common::win::selectCombo(item(d, kLevel), static_cast<int>(level));
         checkRadio(d, kRandomPatterns, kOnePattern, c.rhythmOneCustomPattern ? 2 : c.rhythmCustomPatterns ? 1 : 0);
         checkRadio(d, kDrumFixed, kDrumRandom, c.computerDrumRandom ? 1 : 0);
@@ -113,7 +135,8 @@ private:
         }
         switch (id) {
         case kLevel:
-            if (code == CBN_SELCHANGE && comboIndex(d, kLevel) >= 0) showLevel(d, static_cast<std::size_t>(comboIndex(d, kLevel)));
+            if (code == CBN_SELCHANGE && comboIndex(d, kLevel) >= 0)
+                showLevel(d, static_cast<std::size_t>(comboIndex(d, kLevel)));
             return TRUE;
         case kAll: setMask(d, static_cast<std::int32_t>((1u << kUnits) - 1)); return TRUE;
         case kOne: setMask(d, 1); return TRUE;
@@ -127,7 +150,10 @@ private:
         case kTestFirst: testDrum(d, drumNote(d, kFirstBeat)); return TRUE;
         case kTestOther: testDrum(d, drumNote(d, kOtherBeat)); return TRUE;
         case kTestMine: testDrum(d, drumNote(d, kMyDrum)); return TRUE;
-        case IDOK: commit(d); finish(d, IDOK); return TRUE;
+        case IDOK:
+            commit(d);
+            finish(d, IDOK);
+            return TRUE;
         case IDCANCEL: finish(d, IDCANCEL); return TRUE;
         default: return FALSE;
         }
@@ -142,7 +168,8 @@ private:
         TrainerState& s = t_.state;
         ConfigBlock& c = s.config;
         const auto task = static_cast<RhythmTask>(checkedRadio(d, kImitate, kRepeat, 0) + 1);
-        const RhythmTask before = rhythmTaskView(c.modeOf(DrillType::Rhythm), c.rhythmRead != 0, c.rhythmRepeatSteadily != 0);
+        const RhythmTask before =
+            rhythmTaskView(c.modeOf(DrillType::Rhythm), c.rhythmRead != 0, c.rhythmRepeatSteadily != 0);
         const RhythmChoice r = rhythmChoice(task, c.modeOf(DrillType::Rhythm), isChecked(d, kMuted));
         c.rhythmTask = static_cast<std::uint16_t>(task);
         c.rhythmRead = r.read;

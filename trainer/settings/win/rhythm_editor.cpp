@@ -7,19 +7,28 @@
 #include "common/win/wide_text.h"
 #include "common/win/window_text.h"
 #include "trainer/display/rhythm_writer.h"
+#include "trainer/model/help_topic.h"
+#include "trainer/model/trainer_files.h"
 #include "trainer/settings/library_files.h"
 #include "trainer/settings/library_saves.h"
 #include "trainer/settings/win/dialogs.h"
 #include "trainer/settings/win/unit_picture.h"
-#include "trainer/model/trainer_files.h"
 #include "trainer/sound/note_output.h"
-#include "trainer/model/help_topic.h"
 
 namespace trainer::settings {
 namespace {
 
-enum : int { kLevel = 120, kFirstPicture = 1000, kStrip = 967, kNames = 118, kPlay = 119, kEraseLast = 122,
-             kEraseAll = 116, kSave = 121, kHelp = 998 };
+enum : int {
+    kLevel = 120,
+    kFirstPicture = 1000,
+    kStrip = 967,
+    kNames = 118,
+    kPlay = 119,
+    kEraseLast = 122,
+    kEraseAll = 116,
+    kSave = 121,
+    kHelp = 998
+};
 constexpr int kUnits = 22;
 constexpr int kStripUnitWidth = 33, kStripUnitHeight = 30;
 constexpr std::uint32_t kBeatMs = 600;  // the editor plays at 100 beats a minute
@@ -83,8 +92,8 @@ private:
         for (std::size_t k = 0; k < units_.size(); ++k) {
             const display::RhythmUnit* unit = display::rhythmUnit(units_[k]);
             if (!unit) continue;
-            common::win::GdiObject<HBITMAP> bitmap(static_cast<HBITMAP>(
-                LoadImageW(t_.instance(), unit->bitmap, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+            common::win::GdiObject<HBITMAP> bitmap(
+                static_cast<HBITMAP>(LoadImageW(t_.instance(), unit->bitmap, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
             if (!bitmap) continue;
             BITMAP info{};
             GetObjectW(bitmap.get(), sizeof info, &info);
@@ -92,9 +101,9 @@ private:
             {
                 common::win::Selection use(source, bitmap.get());
                 const int previous = SetStretchBltMode(dc, BLACKONWHITE);
-                StretchBlt(dc, strip.left + 2 + static_cast<int>(k) * (kStripUnitWidth + 2), strip.top + 2, kStripUnitWidth,
-                           kStripUnitHeight, source, 0, 0, info.bmWidth, info.bmHeight < 0 ? -info.bmHeight : info.bmHeight,
-                           SRCAND);
+                StretchBlt(dc, strip.left + 2 + static_cast<int>(k) * (kStripUnitWidth + 2), strip.top + 2,
+                           kStripUnitWidth, kStripUnitHeight, source, 0, 0, info.bmWidth,
+                           info.bmHeight < 0 ? -info.bmHeight : info.bmHeight, SRCAND);
                 SetStretchBltMode(dc, previous);
             }
             DeleteDC(source);
@@ -127,13 +136,22 @@ private:
     void save(HWND d) {
         const std::string name = common::win::windowTextAnsi(item(d, kNames), kEditorNameChars);
         const int selected = selected_ >= 0 && static_cast<std::size_t>(selected_) < levelIndexes_.size()
-                                 ? levelIndexes_[static_cast<std::size_t>(selected_)] : -1;
+                                 ? levelIndexes_[static_cast<std::size_t>(selected_)]
+                                 : -1;
         const SaveResult r = savePattern(t_.state.patterns, selected, static_cast<std::uint16_t>(level_), name, units_);
         switch (r.refusal) {
-        case Refusal::EmptyName: MessageBoxW(d, L"Type a name for the pattern under \"Save As\".", L"Custom Rhythm", MB_OK); return;
-        case Refusal::NothingEntered: MessageBoxW(d, L"Enter the units of the pattern first.", L"Custom Rhythm", MB_OK); return;
-        case Refusal::LevelFull: MessageBoxW(d, L"This level holds 30 patterns: no more can be added.", L"Custom Rhythm", MB_OK); return;
-        case Refusal::LibraryFull: MessageBoxW(d, L"The library holds 210 patterns: no more can be added.", L"Custom Rhythm", MB_OK); return;
+        case Refusal::EmptyName:
+            MessageBoxW(d, L"Type a name for the pattern under \"Save As\".", L"Custom Rhythm", MB_OK);
+            return;
+        case Refusal::NothingEntered:
+            MessageBoxW(d, L"Enter the units of the pattern first.", L"Custom Rhythm", MB_OK);
+            return;
+        case Refusal::LevelFull:
+            MessageBoxW(d, L"This level holds 30 patterns: no more can be added.", L"Custom Rhythm", MB_OK);
+            return;
+        case Refusal::LibraryFull:
+            MessageBoxW(d, L"The library holds 210 patterns: no more can be added.", L"Custom Rhythm", MB_OK);
+            return;
         default: break;
         }
         const std::string& stored = t_.state.patterns[static_cast<std::size_t>(r.index)].name;
@@ -168,7 +186,9 @@ private:
             if (code == CBN_SELCHANGE) {
                 selected_ = common::win::comboSelection(item(d, kNames));
                 if (selected_ >= 0 && static_cast<std::size_t>(selected_) < levelIndexes_.size()) {
-                    units_ = t_.state.patterns[static_cast<std::size_t>(levelIndexes_[static_cast<std::size_t>(selected_)])].units;
+                    units_ =
+                        t_.state.patterns[static_cast<std::size_t>(levelIndexes_[static_cast<std::size_t>(selected_)])]
+                            .units;
                     redrawStrip(d);
                 }
             }

@@ -1,11 +1,11 @@
 // "Custom Scales": twelve note buttons of one octave, the library's scales in an editable list,
 // Play Scale, and Save, which stores the scale (replace, rename or append) and closes. The scale
 // library is written at once as well as at the end of the program, so a saved scale is never lost.
-#include "trainer/settings/library_files.h"
 #include "common/note_names.h"
+#include "trainer/model/trainer_files.h"
+#include "trainer/settings/library_files.h"
 #include "trainer/settings/library_saves.h"
 #include "trainer/settings/win/dialogs.h"
-#include "trainer/model/trainer_files.h"
 #include "trainer/sound/note_output.h"
 
 #include "common/win/gdi_guard.h"
@@ -61,7 +61,8 @@ private:
         common::win::Selection useFont(draw.hDC, font.get());
         SetBkMode(draw.hDC, TRANSPARENT);
         SetTextColor(draw.hDC, inScale(k) ? RGB(255, 255, 255) : RGB(0, 0, 0));
-        const std::wstring label(common::kSharpNoteNames[static_cast<std::size_t>(k)].begin(), common::kSharpNoteNames[static_cast<std::size_t>(k)].end());
+        const std::wstring label(common::kSharpNoteNames[static_cast<std::size_t>(k)].begin(),
+                                 common::kSharpNoteNames[static_cast<std::size_t>(k)].end());
         DrawTextW(draw.hDC, label.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         return TRUE;
     }
@@ -131,13 +132,16 @@ private:
             MessageBoxW(d, L"Choose at least one note of the scale.", L"Custom Scales", MB_OK);
             return;
         case Refusal::LibraryFull:
-            MessageBoxW(d, L"The library holds 49 scales: no more can be added.\nChoose a scale to change or rename it.",
+            MessageBoxW(d,
+                        L"The library holds 49 scales: no more can be added.\nChoose a scale to change or rename it.",
                         L"Custom Scales", MB_OK);
             return;
         default: break;
         }
         if (!writeScaleLibrary(t_.state))
-            MessageBoxW(d, L"The scale is kept, but \"scales.auc\" could not be written now;\nit is written again when the program ends.",
+            MessageBoxW(d,
+                        L"The scale is kept, but \"scales.auc\" could not be written now;\nit is written again when "
+                        L"the program ends.",
                         L"Custom Scales", MB_OK | MB_ICONWARNING);
         EndDialog(d, IDOK);
     }
@@ -154,7 +158,8 @@ private:
             if (code == CBN_SELCHANGE) {
                 selected_ = common::win::comboSelection(item(d, kNames));
                 if (selected_ >= 0 && static_cast<std::size_t>(selected_) < t_.state.scales.size())
-                    mask_ = static_cast<std::uint16_t>(t_.state.scales[static_cast<std::size_t>(selected_)].pitchClasses & 0x0FFF);
+                    mask_ = static_cast<std::uint16_t>(
+                        t_.state.scales[static_cast<std::size_t>(selected_)].pitchClasses & 0x0FFF);
                 redrawNotes(d);
             }
             return TRUE;

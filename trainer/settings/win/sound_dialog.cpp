@@ -10,8 +10,15 @@
 namespace trainer::settings {
 namespace {
 
-enum : int { kComputerSound = 111, kChosenInstrument = 115, kRandomInstruments = 117, kTestComputer = 118,
-             kMySound = 109, kTestMine = 104, kVolume = 107 };
+enum : int {
+    kComputerSound = 111,
+    kChosenInstrument = 115,
+    kRandomInstruments = 117,
+    kTestComputer = 118,
+    kMySound = 109,
+    kTestMine = 104,
+    kVolume = 107
+};
 constexpr std::uint8_t kMiddleC = 60;
 
 class SoundDialog {
@@ -67,7 +74,8 @@ private:
         }
         case IDOK: {
             ConfigBlock& c = t_.state.config;
-            if (comboIndex(d, kComputerSound) >= 0) c.computerProgram = static_cast<std::uint16_t>(comboIndex(d, kComputerSound));
+            if (comboIndex(d, kComputerSound) >= 0)
+                c.computerProgram = static_cast<std::uint16_t>(comboIndex(d, kComputerSound));
             if (comboIndex(d, kMySound) >= 0) c.myProgram = static_cast<std::uint16_t>(comboIndex(d, kMySound));
             c.randomTimbre = isChecked(d, kRandomInstruments);
             c.volume = static_cast<std::uint16_t>(velocity_);
@@ -89,7 +97,8 @@ private:
 
 void runSoundDialog(HWND owner, DialogTarget target) {
     SoundDialog dialog(target);
-    if (common::win::runModalDialog(target.instance(), L"SounDlg", owner, dialog) == IDOK) repaintMainWindow(target.state);
+    if (common::win::runModalDialog(target.instance(), L"SounDlg", owner, dialog) == IDOK)
+        repaintMainWindow(target.state);
 }
 
 }  // namespace trainer::settings

@@ -40,7 +40,9 @@ TrainerProgram::TrainerProgram(std::uint32_t seed, std::filesystem::path folder)
 
 namespace {
 
-void fail(const char* text) { MessageBoxW(nullptr, common::win::widenUtf8(text).c_str(), L"Aurelon", MB_OK | MB_ICONERROR); }
+void fail(const char* text) {
+    MessageBoxW(nullptr, common::win::widenUtf8(text).c_str(), L"Aurelon", MB_OK | MB_ICONERROR);
+}
 
 // Files, settings and sound devices, before the window exists. False ends the program.
 bool initialise(TrainerProgram& p) {

@@ -1,7 +1,7 @@
 // The open and save dialogs of configuration files, and the ANSI form of paths in au31.cfg.
 #include <windows.h>
-#include <commdlg.h>
 #include <cderr.h>
+#include <commdlg.h>
 
 #include <string>
 

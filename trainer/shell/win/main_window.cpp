@@ -8,10 +8,10 @@
 
 #include "common/win/help_opener.h"
 #include "common/win/wide_text.h"
-#include "trainer/settings/win/option_dialogs.h"
 #include "trainer/display/win/display_hooks.h"
 #include "trainer/drills/win/drill_hooks.h"
 #include "trainer/model/help_topic.h"
+#include "trainer/settings/win/option_dialogs.h"
 #include "trainer/shell/menu_ids.h"
 #include "trainer/shell/menu_model.h"
 #include "trainer/shell/win/trainer_program.h"
@@ -22,7 +22,6 @@
 #include "trainer/display/screen_layout.h"
 
 namespace trainer {
-
 
 // ---- actions ----------------------------------------------------------------------------------
 
@@ -97,8 +96,7 @@ void ProgramActions::openMidiIn() {
         return;
     if (p_.midiIn.open(p_.window(), static_cast<unsigned>(s.config.midiInDevice)))
         s.midiInHandle = reinterpret_cast<std::uintptr_t>(p_.midiIn.handle());
-    else
-        p_.noteOutput.midiInEnabled = 0;
+    else p_.noteOutput.midiInEnabled = 0;
 }
 
 void ProgramActions::killBeatClockTimer(std::uint16_t timerId) { p_.killBeatTimer(timerId); }
@@ -253,8 +251,7 @@ void leftButtonDown(TrainerProgram& p, int x, int y) {
     if (auto kind = display::kindSelectorAt(drill, s.currentMode() == InputMode::Name, x, y)) {
         if (s.drillType == DrillType::Intervals)
             selectIntervalKind(s, *kind == 0 ? IntervalKind::Melodic : IntervalKind::Harmonic, p.actions);
-        else
-            selectChordStyle(s, *kind == 0, p.actions);
+        else selectChordStyle(s, *kind == 0, p.actions);
         return;
     }
     drills::surfacePress(s, x, y, false);

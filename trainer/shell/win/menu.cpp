@@ -4,8 +4,8 @@
 #include "common/win/wide_text.h"
 #include "trainer/shell/menu_ids.h"
 #include "trainer/shell/menu_model.h"
-#include "trainer/sound/note_output.h"
 #include "trainer/shell/win/trainer_program.h"
+#include "trainer/sound/note_output.h"
 
 namespace trainer {
 namespace {
@@ -41,14 +41,18 @@ void applyMenuState(HWND window, const TrainerState& state) {
             }
         }
         for (const MenuEntry& e : model.inputEntries)
-            if (e.id) CheckMenuItem(input, static_cast<UINT>(e.id), MF_BYCOMMAND | (e.id == model.checkedInput ? MF_CHECKED : MF_UNCHECKED));
+            if (e.id)
+                CheckMenuItem(input, static_cast<UINT>(e.id),
+                              MF_BYCOMMAND | (e.id == model.checkedInput ? MF_CHECKED : MF_UNCHECKED));
         EnableMenuItem(input, IDM_INPUT_MICROPHONE, MF_BYCOMMAND | (model.microphoneGrayed ? MF_GRAYED : MF_ENABLED));
     }
     for (int i = 0; i < kDrillCount; ++i)
-        EnableMenuItem(bar, static_cast<UINT>(model.optionIds[i]), MF_BYCOMMAND | (model.optionEnabled[i] ? MF_ENABLED : MF_GRAYED));
+        EnableMenuItem(bar, static_cast<UINT>(model.optionIds[i]),
+                       MF_BYCOMMAND | (model.optionEnabled[i] ? MF_ENABLED : MF_GRAYED));
     // While the test runs, the File, Input and Options menus cannot be opened.
     const UINT running = state.noteOutput && state.noteOutput->testMode ? MF_GRAYED : MF_ENABLED;
-    for (UINT position : {MENU_POS_FILE, MENU_POS_INPUT, MENU_POS_OPTIONS}) EnableMenuItem(bar, position, MF_BYPOSITION | running);
+    for (UINT position : {MENU_POS_FILE, MENU_POS_INPUT, MENU_POS_OPTIONS})
+        EnableMenuItem(bar, position, MF_BYPOSITION | running);
     DrawMenuBar(window);
 }
 

@@ -10,13 +10,13 @@
 
 #include "common/random_source.h"
 #include "trainer/drills/drill_session.h"
-#include "trainer/shell/shell_logic.h"
 #include "trainer/model/trainer_files.h"
 #include "trainer/model/trainer_state.h"
-#include "trainer/sound/win/input_devices.h"
+#include "trainer/shell/shell_logic.h"
 #include "trainer/sound/midi_input.h"
 #include "trainer/sound/note_output.h"
 #include "trainer/sound/onset_detector.h"
+#include "trainer/sound/win/input_devices.h"
 #include "trainer/sound/win/sound_devices.h"
 
 #include "beatclock/win/metronom_callback.h"
@@ -34,9 +34,7 @@ class ProgramNoteContext final : public sound::NoteContext {
 public:
     explicit ProgramNoteContext(TrainerState& state) : state_(state) {}
     std::uint16_t volume() const override { return state_.config.volume; }
-    bool keepsCallerVelocity() const override {
-        return state_.introPlaying || state_.drillType == DrillType::Chords;
-    }
+    bool keepsCallerVelocity() const override { return state_.introPlaying || state_.drillType == DrillType::Chords; }
     bool voiceCommentsOn() const override { return state_.config.voiceComments != 0; }
     std::int32_t configuredMidiOut() const override { return state_.config.midiOutDevice; }
     void setConfiguredMidiOut(std::int32_t device) override { state_.config.midiOutDevice = device; }
@@ -99,11 +97,9 @@ struct TrainerProgram {
     // rhythm player arms them; Escape and shut-down kill them).
     beatclock::win::WinmmTimerService beatTimers{metronom, &state.beatBlock};
     drills::DrillSession drillSession;  // the drill hooks' engine, held press and blink
-    int pressedButton = -1;  // the left-column button held down (display::LeftButton), -1 none
+    int pressedButton = -1;             // the left-column button held down (display::LeftButton), -1 none
 
-    void killBeatTimer(std::uint16_t timerId) {
-        beatTimers.kill(timerId);
-    }
+    void killBeatTimer(std::uint16_t timerId) { beatTimers.kill(timerId); }
     HWND window() const { return reinterpret_cast<HWND>(state.window); }
     // The main window's messages (bound to the window by common::win::boundWindowProc).
     LRESULT onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -24,7 +24,8 @@ bool MidiInDevice::open(HWND window, unsigned device) {
     if (rc != MMSYSERR_NOERROR) {
         handle_ = nullptr;
         wchar_t text[128] = {};
-        if (midiInGetErrorTextW(rc, text, 128) != MMSYSERR_NOERROR) lstrcpynW(text, L"The MIDI input device cannot be opened.", 128);
+        if (midiInGetErrorTextW(rc, text, 128) != MMSYSERR_NOERROR)
+            lstrcpynW(text, L"The MIDI input device cannot be opened.", 128);
         MessageBoxW(window, text, L"MIDI In Error!", MB_OK | MB_ICONERROR);
         return false;
     }

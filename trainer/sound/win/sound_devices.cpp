@@ -22,7 +22,8 @@ MidiOutPort::OpenResult WinMidiOut::open(int device) {
     MMRESULT rc = midiOutOpen(&handle, id, 0, 0, CALLBACK_NULL);
     if (rc != MMSYSERR_NOERROR) {
         wchar_t text[256] = {};
-        if (midiOutGetErrorTextW(rc, text, 256) != MMSYSERR_NOERROR) lstrcpynW(text, L"The MIDI output device cannot be opened.", 256);
+        if (midiOutGetErrorTextW(rc, text, 256) != MMSYSERR_NOERROR)
+            lstrcpynW(text, L"The MIDI output device cannot be opened.", 256);
         return {false, 0, common::win::narrowUtf8(text)};
     }
     return {true, reinterpret_cast<std::uintptr_t>(handle), {}};
