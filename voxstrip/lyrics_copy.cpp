@@ -12,8 +12,9 @@ namespace voxstrip {
 namespace {
 constexpr std::uintmax_t kMaxSongBytes = 512u << 20;
 
+// Byte by byte: GCC 12 misreads a range insert of char into a byte vector as an overflow.
 void appendText(std::vector<std::uint8_t>& out, std::string_view text) {
-    out.insert(out.end(), text.begin(), text.end());
+    for (const char c : text) out.push_back(static_cast<std::uint8_t>(c));
 }
 
 void appendNumber(std::vector<std::uint8_t>& out, std::size_t value) {
