@@ -110,6 +110,10 @@ drv click "$T" 405 330   # back to Piano
 
 # --- 3. a rhythm tapped on the space bar ------------------------------------------------------------
 drv click "$T" 285 28    # the rhythm drill (Drum input): its first pattern plays
+# The pattern's white markers come onto the tap line once it has been played, as the student sees
+# them: taps before that could go to an answer the question's set-up then empties.
+drv wait-colour "$T" 110 285 470 14 ffffff 1 90000 >/dev/null ||
+    fail "the rhythm drill's first pattern never ended (no markers on the tap line)"
 expect_eq "verdict pixels before the taps" "0 0" "$(line_count $TEAL) $(line_count $DARK_RED)"
 # Four beats hold at most sixteen notes (four to a beat): twenty taps are wrong however they fall.
 for _ in $(seq 20); do drv key "$T" 32; done
