@@ -76,14 +76,14 @@ std::vector<HandMadeCase> handMadeCases() {
     const std::string long200(200, 'w');
     Bytes utf16Lyrics{1};
     append(utf16Lyrics, "eng");
-    utf16Lyrics.insert(utf16Lyrics.end(), {0xFF, 0xFE, 'D', 0, 0, 0, 0xFF, 0xFE, 'H', 0, 'i', 0, '!', 0});
+    append(utf16Lyrics, {0xFF, 0xFE, 'D', 0, 0, 0, 0xFF, 0xFE, 'H', 0, 'i', 0, '!', 0});
     Bytes extended;  // v2.3 extended header: size 6 (not counting itself), flags, padding size
     appendBigEndian(extended, 6);
-    extended.insert(extended.end(), {0, 0, 0, 0, 0, 0});
+    append(extended, {0, 0, 0, 0, 0, 0});
     Bytes unsynced{0};  // "ab" 0xFF "c", written with a 0x00 after the 0xFF
     append(unsynced, "eng");
     unsynced.push_back(0);
-    unsynced.insert(unsynced.end(), {'a', 'b', 0xFF, 0x00, 'c'});
+    append(unsynced, {'a', 'b', 0xFF, 0x00, 'c'});
     return {
         {"plain v2.3", withAudio(id3Tag(3, concat({title3, lyrics3}))), "Song", "Sing along"},
         {"v2.4 syncsafe frame size of 200 bytes",

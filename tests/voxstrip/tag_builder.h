@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,13 @@ namespace voxstrip::test {
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline void append(Bytes& b, std::string_view text) { b.insert(b.end(), text.begin(), text.end()); }
+// Byte by byte: GCC 12 takes a range insert into a byte vector for an overflow and warns.
+inline void append(Bytes& b, std::string_view text) {
+    for (const char c : text) b.push_back(static_cast<std::uint8_t>(c));
+}
+inline void append(Bytes& b, std::initializer_list<std::uint8_t> bytes) {
+    for (const std::uint8_t x : bytes) b.push_back(x);
+}
 
 inline Bytes bytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
 

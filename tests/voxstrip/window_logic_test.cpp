@@ -14,7 +14,10 @@ std::shared_ptr<const media::PcmAudio> constant(std::int16_t left, std::int16_t 
     auto a = std::make_shared<media::PcmAudio>();
     a->sampleRate = rate;
     a->channels = 2;
-    for (std::size_t i = 0; i < frames; ++i) a->samples.insert(a->samples.end(), {left, right});
+    for (std::size_t i = 0; i < frames; ++i) {
+        a->samples.push_back(left);
+        a->samples.push_back(right);
+    }
     return a;
 }
 
