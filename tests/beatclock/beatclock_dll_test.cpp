@@ -64,6 +64,10 @@ TEST_F(DrillClockDll, PlaysThePatternThenStopsItsOwnTimer) {
     const std::vector<Posted> expected = {{1471, 0, 0}, {1472, 0, 0}, {1471, 1, 0}, {1472, 1, 0}, {1473, 0, 0}};
     EXPECT_EQ(window.pumpUntil(expected.size(), 10000), expected);
     EXPECT_EQ(block.mode.load(), kModePatternEnded);
+    // The clock posts the end before it stops its own timer, so the record clears a moment after
+    // the message arrives.
+    for (const ULONGLONG deadline = GetTickCount64() + 5000; block.timerId.load() != 0 && GetTickCount64() < deadline;)
+        Sleep(1);
     EXPECT_EQ(block.timerId.load(), 0) << "the stopped timer is no longer recorded";
 
     const std::uint16_t tick = block.tick.load();
