@@ -36,16 +36,6 @@ finish() {
     wait_exit "$clock" 15
     stop_companion
 }
-listen() {
-    timeout "$2" parec -d out.monitor --format=s16le --rate=22050 --channels=1 --raw >"$1" || true
-}
-rms() { sox -t raw -r 22050 -e signed -b 16 -c 1 "$1" -n stat 2>&1 | awk '/RMS +amplitude/ { print $3 }'; }
-loud() { awk -v r="$(rms "$1")" 'BEGIN { exit !(r > 0.02) }'; }
-pitch() {
-    sox -t raw -r 22050 -e signed -b 16 -c 1 "$1" "$1.wav"
-    aubiopitch -i "$1.wav" -r 22050 2>/dev/null | awk '$2 > 100 { print $2 }' | sort -n |
-        awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
-}
 screen_shows() { [ "$(drv count-colour clockreel 23 24 131 132 "$1")" -ge 17000 ]; }
 
 # --- A song: 30 s of 660 Hz as an MP3, and a short one of 2 s.
@@ -59,13 +49,12 @@ expect_eq "before a test" "Test" "$(caption)"
 drv press "Alarm Settings" 1027
 expect_eq "while the song plays" "STOP" "$(caption)"
 listen playing.raw 1.5
-loud playing.raw || fail "the media test is silent (monitor RMS $(rms playing.raw))"
-p=$(pitch playing.raw)
+monitor_loud playing.raw || fail "the media test is silent (monitor RMS $(monitor_rms playing.raw))"
+p=$(monitor_pitch playing.raw)
 awk -v p="$p" 'BEGIN { exit !(p > 650 && p < 670) }' || fail "the monitor heard ${p:-nothing} Hz, not the song's 660 Hz"
 drv press "Alarm Settings" 1027
 expect_eq "stopped" "Test" "$(caption)"
-listen stopped.raw 1.5
-loud stopped.raw && fail "the song still plays after STOP (monitor RMS $(rms stopped.raw))"
+wait_quiet 10 "the song still plays after STOP"
 
 drv press "Alarm Settings" 2
 drv wait-gone "Alarm Settings" 5000
@@ -78,8 +67,7 @@ drv press "Alarm Settings" 1027
 expect_eq "while the short song plays" "STOP" "$(caption)"
 back_to_test() { [ "$(caption)" = Test ]; }
 wait_until 15 back_to_test
-listen ended.raw 1.5
-loud ended.raw && fail "sound after the song's test ended (monitor RMS $(rms ended.raw))"
+wait_quiet 10 "sound after the song's test ended"
 expect_eq "the clock does not ring" "Alarm is OFF" "$(drv text clockreel 1006)"
 drv press "Alarm Settings" 2
 drv wait-gone "Alarm Settings" 5000

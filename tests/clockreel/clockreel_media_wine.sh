@@ -16,17 +16,6 @@ write_cfg() {
         printf '%s\r\n' "$line" >>alarm.cfg
     done
 }
-# Records the sink's monitor for some seconds into a file.
-listen() {
-    timeout "$2" parec -d out.monitor --format=s16le --rate=22050 --channels=1 --raw >"$1" || true
-}
-rms() { sox -t raw -r 22050 -e signed -b 16 -c 1 "$1" -n stat 2>&1 | awk '/RMS +amplitude/ { print $3 }'; }
-loud() { awk -v r="$(rms "$1")" 'BEGIN { exit !(r > 0.02) }'; }
-pitch() {
-    sox -t raw -r 22050 -e signed -b 16 -c 1 "$1" "$1.wav"
-    aubiopitch -i "$1.wav" -r 22050 2>/dev/null | awk '$2 > 100 { print $2 }' | sort -n |
-        awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
-}
 ring_at() {  # ring_at <media path>: starts the clock with the alarm 45 s ahead (a clock slow to
     # start on a busy machine is still up before it is due) and waits for it
     write_cfg "$(date -d '+45 seconds' +%H%M%S)" "$1"
@@ -48,24 +37,18 @@ lame --quiet -b 128 song.wav song.mp3
 ring_at "$(winpath song.mp3)"
 expect_eq "ringing" "STOP" "$(drv text clockreel 1006)"
 listen first.raw 1.5
-loud first.raw || fail "the song alarm is silent (monitor RMS $(rms first.raw))"
-p=$(pitch first.raw)
+monitor_loud first.raw || fail "the song alarm is silent (monitor RMS $(monitor_rms first.raw))"
+p=$(monitor_pitch first.raw)
 awk -v p="$p" 'BEGIN { exit !(p > 650 && p < 670) }' || fail "the monitor heard ${p:-nothing} Hz, not the song's 660 Hz"
 # Four more seconds: the last one and a half lie past the end of the first play.
 listen again.raw 4
 tail -c 66150 again.raw >again-end.raw
-loud again-end.raw || fail "the song did not play again after its end"
+monitor_loud again-end.raw || fail "the song did not play again after its end"
 shot clockreel song-ringing
 drv press clockreel 1006  # Stop Alarm
 expect_eq "stopped" "Alarm is ON" "$(drv text clockreel 1006)"
 # What the device still held drains out within a few seconds, then the monitor stays quiet.
-quiet_now() {
-    listen stopped.raw 1
-    loud stopped.raw || return 0
-    echo "still sounding after Stop (monitor RMS $(rms stopped.raw))" >&2
-    return 1
-}
-wait_until 10 quiet_now
+wait_quiet 10 "still sounding after Stop"
 finish
 
 # --- A missing file: "Sorry, cannot open media file", and the alarm's sound rings at once.
@@ -74,7 +57,7 @@ box=$(drv msgbox 10000)
 expect_contains "missing media" "Sorry, cannot open media file" "$box"
 drv answer OK
 listen fallback.raw 1.5
-loud fallback.raw || fail "a media alarm that cannot play stayed silent"
+monitor_loud fallback.raw || fail "a media alarm that cannot play stayed silent"
 drv press clockreel 1006
 finish
 
@@ -90,7 +73,7 @@ box=$(drv msgbox 10000)
 expect_contains "then the alarm's message" "Sorry, cannot open media file" "$box"
 drv answer OK
 listen broken.raw 1.5
-loud broken.raw || fail "an alarm whose file would not render stayed silent"
+monitor_loud broken.raw || fail "an alarm whose file would not render stayed silent"
 expect_contains "registry value restored" "kept as it was" "$("$WINE" reg query "$mediatype" /v 3411 2>/dev/null | tr -d '\r')"
 drv press clockreel 1006
 finish

@@ -4,7 +4,8 @@
 # when unset), in order: a line naming a
 # Windows unit-test program of the i686 build (tests/.../x_tests.exe [folder of the build to run it
 # in, e.g. dist]) runs it under the 32-bit Wine loader; a line naming a test script runs it through
-# the usual harness. Results go to
+# the usual harness; last, it checks that no test changed the build's dist/ (dist_untouched: the
+# tests run on copies of it). Results go to
 # build/win32/i386/ in the shared tree:
 #   results.tsv      PASS|FAIL<TAB>name<TAB>seconds
 #   stage-times.tsv  stage<TAB>seconds
@@ -40,6 +41,9 @@ stage_end
 stage_begin "tests of tests/i386/tests.txt (i686)"
 list=${SUITE_I386_TESTS:-tests/i386/tests.txt}
 case $list in /*) ;; *) list=$src/$list ;; esac
+# What the shipped dist/ holds, to check afterwards that no test changed it.
+dist_listing() { (cd "$shared_build/dist" && find . -type f -printf '%p %s %T@\n' | sort); }
+dist_before=$(dist_listing)
 while read -r entry folder; do
     case $entry in '' | '#'*) continue ;; esac
     name=$(basename "$entry")
@@ -58,4 +62,10 @@ while read -r entry folder; do
     status=$?
     if [ $status -eq 0 ]; then record PASS "$name" $(($(date +%s) - start)); else record FAIL "$name" $(($(date +%s) - start)); fi
 done <"$list"
+if [ "$(dist_listing)" = "$dist_before" ]; then
+    record PASS dist_untouched 0
+else
+    diff <(echo "$dist_before") <(dist_listing) >"$out/logs/dist_untouched.log"
+    record FAIL dist_untouched 0
+fi
 stage_end

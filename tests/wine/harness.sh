@@ -191,7 +191,9 @@ ensure_template
 cp -a "$SUITE_BUILD/wine-template" "$WORK/prefix" || setup_failed "cannot copy the template prefix"
 mkdir -p "$SHOTS"
 if [ -d "$SUITE_BUILD/dist" ]; then
-    cp -a "$SUITE_BUILD/dist" "$WORK/dist" || setup_failed "cannot copy $SUITE_BUILD/dist"
+    # -H: a build folder may hold dist/ as a link (the 32-bit guest's does); the test gets a copy of
+    # the files, never the link, so it cannot change the build's own dist/.
+    cp -a -H "$SUITE_BUILD/dist" "$WORK/dist" || setup_failed "cannot copy $SUITE_BUILD/dist"
 else
     say "note: $SUITE_BUILD/dist does not exist; the test starts in an empty folder"
     mkdir -p "$WORK/dist"

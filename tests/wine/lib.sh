@@ -82,6 +82,16 @@
 #   wait_until <seconds> <command...>
 #                                   runs the command every 0.2 s until it succeeds; fails the test if
 #                                   it never does
+#   listen <file> <seconds>         records that many seconds of the sink's monitor (what the programs
+#                                   play) into the file, as raw 22050 Hz mono signed 16-bit samples,
+#                                   counted from when the recorder is connected; fails the test if
+#                                   the monitor does not deliver them within 30 s
+#   monitor_rms <file>              the RMS amplitude (0..1) of such a recording
+#   monitor_loud <file>             status 0 when the recording's RMS is above 0.02 (a tone is heard)
+#   monitor_pitch <file>            the median pitch in Hz of such a recording, empty when none
+#   wait_quiet <seconds> <what>     waits until one second of the monitor is silent (what a stopped
+#                                   program had already sent drains out first); fails the test with
+#                                   <what> if the sound goes on
 #   copy_fixture <path> [dest]      copies a test fixture into the current folder, or to dest (a file
 #                                   path, or a folder when it exists or ends in /): <path> is absolute,
 #                                   or relative to the build folder (built fixtures, e.g.
@@ -283,6 +293,40 @@ wait_window_exists() {
     until drv client-size "$title" >/dev/null 2>&1; do
         ((SECONDS < end)) || fail "no window titled '$title' within $seconds s"
         sleep 0.2
+    done
+}
+
+# The recorder asks for a small fragment so that samples flow at once, and the length is counted
+# in samples, so a recorder slow to start on a busy machine still hears the whole span.
+listen() {
+    local file=$1 bytes got
+    bytes=$(awk -v s="$2" 'BEGIN { printf "%d", s * 22050 * 2 }')
+    timeout 30 parec -d out.monitor --latency-msec=50 --format=s16le --rate=22050 --channels=1 --raw \
+        2>/dev/null | head -c "$bytes" >"$file" || true
+    got=$(stat -c %s "$file")
+    [ "$got" -eq "$bytes" ] || fail "the sink's monitor gave $got of $bytes bytes within 30 s"
+}
+
+monitor_rms() {
+    sox -t raw -r 22050 -e signed -b 16 -c 1 "$1" -n stat 2>&1 | awk '/RMS +amplitude/ { print $3 }'
+}
+
+monitor_loud() {
+    awk -v r="$(monitor_rms "$1")" 'BEGIN { exit !(r > 0.02) }'
+}
+
+monitor_pitch() {
+    sox -t raw -r 22050 -e signed -b 16 -c 1 "$1" "$1.wav"
+    aubiopitch -i "$1.wav" -r 22050 2>/dev/null | awk '$2 > 100 { print $2 }' | sort -n |
+        awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+
+wait_quiet() {
+    local end=$((SECONDS + $1))
+    while :; do
+        listen quiet.raw 1
+        monitor_loud quiet.raw || return 0
+        ((SECONDS < end)) || fail "$2: the monitor still sounds after $1 s (RMS $(monitor_rms quiet.raw))"
     done
 }
 
