@@ -28,17 +28,11 @@ awk -v d="$duration" 'BEGIN { exit !(d > 1.95 && d < 2.15) }' || fail "MP3 durat
 [ "$(field elapsed "$out")" -ge 1800 ] || fail "the MP3 ended after $(field elapsed "$out") ms, before its 2 s"
 
 # --- Rate 1.2: 44100 / 1.2 = 36750 frames, and the monitor hears 440 × 1.2 = 528 Hz.
-parec -d out.monitor --format=s16le --rate=22050 --channels=1 --raw >monitor.raw &
-recorder=$!
-echo "$recorder recorder parec" >>"$HARNESS_WORK/pids"
-out=$(probe tone.wav 1.2)
-kill "$recorder"
-wait "$recorder" 2>/dev/null || true
+out=$(record_while monitor.raw probe tone.wav 1.2)
 expect_eq "rate 1.2 completes" complete "$(field event "$out")"
 expect_eq "frames at rate 1.2" 36750 "$(field frames "$out")"
 [ "$(field elapsed "$out")" -ge 1500 ] || fail "rate 1.2 ended after $(field elapsed "$out") ms, before its 1.67 s"
-sox -t raw -r 22050 -e signed -b 16 -c 1 monitor.raw monitor.wav
-pitch=$(aubiopitch -i monitor.wav -r 22050 2>/dev/null | awk '$2 > 100 { print $2 }' | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+pitch=$(monitor_pitch monitor.raw)
 awk -v p="$pitch" 'BEGIN { exit !(p > 524 && p < 532) }' || fail "the monitor heard ${pitch:-nothing} Hz, expected 528 Hz"
 
 # --- What cannot be played.

@@ -6,29 +6,6 @@
 pairs=$SUITE_SOURCE/tests/pitchprobe/pair_pitches.sh
 title=Pitchprobe
 
-# Records the monitor while a command runs; the recording is left in $1. The recording starts once
-# the recorder's stream is connected, and ends once it holds a quarter of a second more than the
-# command took, all of it quiet: what the device still held has reached the monitor.
-recording_stream() { [ -n "$(pactl list short source-outputs)" ]; }
-quiet_tail() {  # quiet_tail <file> <bytes at the command's end>
-    local size
-    size=$(stat -c %s "$1")
-    ((size >= $2 + 11024)) || return 1
-    tail -c 11024 "$1" | sox -t raw -r 22050 -e signed -b 16 -c 1 - -n stat 2>&1 |
-        awk '/RMS +amplitude/ { quiet = $3 < 0.005 } END { exit !quiet }'
-}
-record() {
-    local file=$1 recorder
-    shift
-    parec -d out.monitor --format=s16le --rate=22050 --channels=1 --raw >"$file" &
-    recorder=$!
-    echo "$recorder recorder parec" >>"$HARNESS_WORK/pids"
-    wait_until 20 recording_stream
-    "$@"
-    wait_until 20 quiet_tail "$file" "$(stat -c %s "$file")"
-    kill "$recorder"
-    wait "$recorder" 2>/dev/null || true
-}
 cells() { for id in $(seq "$1" "$2"); do printf '%s|' "$(drv text $title $((1200 + id)))"; done; }
 
 [ -f flute.WAV ] || fail "dist/ has no flute.WAV"
@@ -45,7 +22,7 @@ shot $title start
 drv press $title 1003
 drv press $title 1004
 expect_eq "no cell marked before a test" "" "$(cells 0 20 | tr -d '|')"
-record repeat.raw drv press $title 1002
+record_while repeat.raw drv press $title 1002
 read -r first second < <("$pairs" repeat.raw)
 awk -v a="$first" -v b="$second" 'BEGIN { exit !(a > 430 && a < 450 && b > 430 && b < 450) }' ||
     fail "Repeat before a test played $first Hz and $second Hz, expected the flute's 440 Hz twice"
@@ -62,10 +39,10 @@ hear() {  # hear <recording>: sets trial_direction to up or down
 arrow() { if [ "$1" = up ]; then echo 1003; else echo 1004; fi; }
 other() { if [ "$1" = up ]; then echo down; else echo up; fi; }
 
-record trial.raw drv press $title 1001
+record_while trial.raw drv press $title 1001
 hear trial.raw
 for n in 1 2 3; do
-    record trial.raw drv press $title "$(arrow "$trial_direction")"
+    record_while trial.raw drv press $title "$(arrow "$trial_direction")"
     hear trial.raw
 done
 expect_eq "three right answers at Average" "true|true|true|" "$(cells 9 11)"

@@ -86,6 +86,12 @@
 #                                   play) into the file, as raw 22050 Hz mono signed 16-bit samples,
 #                                   counted from when the recorder is connected; fails the test if
 #                                   the monitor does not deliver them within 30 s
+#   record_while <file> <command...>
+#                                   records the monitor into the file (as listen does) while the
+#                                   command runs: from when the recorder is connected until the file
+#                                   holds a quarter of a second more than at the command's end, all of
+#                                   it quiet (what the device still held has reached the monitor);
+#                                   the command's output passes through
 #   monitor_rms <file>              the RMS amplitude (0..1) of such a recording
 #   monitor_loud <file>             status 0 when the recording's RMS is above 0.02 (a tone is heard)
 #   monitor_pitch <file>            the median pitch in Hz of such a recording, empty when none
@@ -305,6 +311,27 @@ listen() {
         2>/dev/null | head -c "$bytes" >"$file" || true
     got=$(stat -c %s "$file")
     [ "$got" -eq "$bytes" ] || fail "the sink's monitor gave $got of $bytes bytes within 30 s"
+}
+
+_recording_stream() { [ -n "$(pactl list short source-outputs)" ]; }
+_quiet_tail() {  # _quiet_tail <file> <bytes at the command's end>
+    local size
+    size=$(stat -c %s "$1")
+    ((size >= $2 + 11024)) || return 1
+    tail -c 11024 "$1" | sox -t raw -r 22050 -e signed -b 16 -c 1 - -n stat 2>&1 |
+        awk '/RMS +amplitude/ { quiet = $3 < 0.005 } END { exit !quiet }'
+}
+record_while() {
+    local file=$1 recorder
+    shift
+    parec -d out.monitor --latency-msec=50 --format=s16le --rate=22050 --channels=1 --raw >"$file" &
+    recorder=$!
+    echo "$recorder recorder parec" >>"$HARNESS_WORK/pids"
+    wait_until 20 _recording_stream
+    "$@"
+    wait_until 20 _quiet_tail "$file" "$(stat -c %s "$file")"
+    kill "$recorder"
+    wait "$recorder" 2>/dev/null || true
 }
 
 monitor_rms() {
