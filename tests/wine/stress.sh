@@ -7,9 +7,11 @@
 # The build folder is $SUITE_BUILD, else build/win64 where this machine runs no 32-bit code and
 # build/win32 where it does; it must be built. The load is stress-ng (installed from Debian when
 # missing), one CPU worker per core, at $STRESS_CPU_LOAD percent (default 100); without stress-ng it
-# is a busy shell loop per core. The tests run $STRESS_JOBS at a time (default 2, as ctest's
-# presets do), so they also load each other as in a normal run. Interrupted, it ends its tests and
-# its load, and the report holds the runs that were complete.
+# is a busy shell loop per core. The tests run $STRESS_JOBS at a time (default 3, one more than
+# ctest's presets: they also load each other, more than in a normal run, and a run of the whole
+# label takes about 12 minutes here instead of 17, as most of a test's time is spent waiting on a
+# program). Interrupted, it ends its tests and its load, and the report holds the runs that were
+# complete.
 #
 # $STRESS_ONLY, a ctest regular expression, narrows the runs to the tests it names (to check a mend
 # of a few tests under the same load).
@@ -22,7 +24,7 @@ root=$(pwd)
 
 runs=${1:-10}
 [[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [runs]" >&2; exit 2; }
-jobs=${STRESS_JOBS:-2}
+jobs=${STRESS_JOBS:-3}
 cpu_load=${STRESS_CPU_LOAD:-100}
 if [ -z "${SUITE_BUILD:-}" ]; then
     if /usr/lib/wine/wine --version >/dev/null 2>&1; then SUITE_BUILD=$root/build/win32; else SUITE_BUILD=$root/build/win64; fi
