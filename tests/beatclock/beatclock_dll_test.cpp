@@ -36,6 +36,8 @@ bool timerStillArmed(std::uint32_t id) { return id != 0 && timeKillEvent(id) == 
 class DrillClockDll : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(window.exists()) << "the test's message window was not created (error " << window.createError
+                                     << ")";
         metronom = loadMetronom(nullptr, L"AUDLL.dll");
         ASSERT_NE(metronom, nullptr) << "AUDLL.dll with an undecorated metronom export, in the current folder";
         storeSteps(block, "lpolp");
@@ -48,6 +50,10 @@ protected:
         block.notesFixed.store(1);
         block.beatsPerBar.store(1);
         block.notifyWindow.store(win::windowField(window.hwnd()));
+    }
+
+    void TearDown() override {
+        EXPECT_TRUE(window.exists()) << "the test's message window was destroyed during the test";
     }
 
     LPTIMECALLBACK metronom = nullptr;
@@ -101,6 +107,8 @@ TEST_F(DrillClockDll, WithClicksItKeepsTickingUntilTheTrainerStopsIt) {
 class MetronomeClockDll : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(window.exists()) << "the test's message window was not created (error " << window.createError
+                                     << ")";
         metronom = loadMetronom(L"Metronome", L"tickdll.dll");
         ASSERT_NE(metronom, nullptr) << "Metronome\\tickdll.dll with an undecorated metronom export";
         record.midiOutRef.store(&midiOut);
@@ -134,6 +142,10 @@ protected:
         EXPECT_EQ(record.beatIndex.load(), beat);
         EXPECT_FALSE(timerStillArmed(lastId));
         EXPECT_EQ(record.timerId.load(), 0);
+    }
+
+    void TearDown() override {
+        EXPECT_TRUE(window.exists()) << "the test's message window was destroyed during the test";
     }
 
     LPTIMECALLBACK metronom = nullptr;

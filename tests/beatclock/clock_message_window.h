@@ -33,11 +33,24 @@ public:
         wc.hInstance = GetModuleHandleW(nullptr);
         wc.lpszClassName = L"BeatClockTestSink";
         RegisterClassW(&wc);
-        hwnd_ = CreateWindowExW(0, wc.lpszClassName, L"beat clock test", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                wc.hInstance, nullptr);
+        // Retried for a while: a test whose window was refused would hear no clock at all and
+        // blame the clock. Tests check exists() before and after.
+        for (const ULONGLONG deadline = GetTickCount64() + 30000;;) {
+            hwnd_ = CreateWindowExW(0, wc.lpszClassName, L"beat clock test", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                    wc.hInstance, nullptr);
+            if (hwnd_ != nullptr) break;
+            createError = GetLastError();
+            if (GetTickCount64() >= deadline) break;
+            Sleep(100);
+        }
     }
     ~HiddenWindow() { DestroyWindow(hwnd_); }
     HWND hwnd() const { return hwnd_; }
+    // Whether the window is there to receive: a clock that posts to a window that is gone posts
+    // to nothing.
+    bool exists() const { return hwnd_ != nullptr && IsWindow(hwnd_); }
+    // The last error of a refused creation, 0 when the first try succeeded.
+    DWORD createError = 0;
 
     // Collects clock messages until `count` have arrived in all or timeoutMs passed.
     std::vector<Posted>& pumpUntil(std::size_t count, DWORD timeoutMs) {

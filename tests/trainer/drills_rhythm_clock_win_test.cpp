@@ -34,6 +34,8 @@ struct RhythmOnTheClock : ::testing::Test {
     DrillContext context{state, engine, sound, screen, devices, timers, random};
 
     void SetUp() override {
+        ASSERT_TRUE(window.exists()) << "the test's message window was not created (error " << window.createError
+                                     << ")";
         state.drillType = DrillType::Rhythm;
         state.scales = defaultScales();
         state.window = beatclock::win::windowField(window.hwnd());
@@ -44,6 +46,7 @@ struct RhythmOnTheClock : ::testing::Test {
     }
     void TearDown() override {
         if (std::uint16_t id = state.beatBlock.timerId.load()) timeKillEvent(id);
+        EXPECT_TRUE(window.exists()) << "the test's message window was destroyed during the test";
     }
 };
 
