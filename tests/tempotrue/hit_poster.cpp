@@ -5,11 +5,14 @@
 //   tempotrue_hits hits <interval>...     one hit per interval (ms after the previous hit; the first
 //                                         is ms after the start). Each hit is a key-down, a repeat of
 //                                         it 30 ms later (the key held) and the key-up at 60 ms.
+//                                         Exit code 3 when the machine held the poster up so that a
+//                                         key-down went out more than 30 ms after its time (the hits
+//                                         are all posted; their timing is not what was asked).
 //   tempotrue_hits drag <x0> <y> <x1>     press at (x0, y), move to (x1, y), release
 //   tempotrue_hits bench <passes>         the hit-resolution benchmark (tempotrue_bench.sh reads it)
 //
 // The window is found by its class and title, "Tempotrue". Exit code 0 done, 1 no window or no
-// answer from it, 2 bad arguments.
+// answer from it, 2 bad arguments, 3 hits posted late (above).
 #include <windows.h>
 #include <mmsystem.h>
 
@@ -58,12 +61,16 @@ LPARAM keyParam(bool up, bool repeat) {
     return p;
 }
 
+constexpr double kLatePostMs = 30;
+
 int postHits(HWND window, const std::vector<double>& intervals) {
     double due = nowMs();
+    double latest = 0;
     for (const double interval : intervals) {
         due += interval;
         waitUntil(due);
         PostMessageW(window, WM_KEYDOWN, kHitKey, keyParam(false, false));
+        latest = std::max(latest, nowMs() - due);
         waitUntil(due + 30);
         PostMessageW(window, WM_KEYDOWN, kHitKey, keyParam(false, true));
         waitUntil(due + 60);
@@ -71,7 +78,12 @@ int postHits(HWND window, const std::vector<double>& intervals) {
     }
     // Returns once the window has handled them all.
     DWORD_PTR result = 0;
-    return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result) ? 0 : 1;
+    if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result)) return 1;
+    if (latest > kLatePostMs) {
+        std::fprintf(stderr, "tempotrue_hits: a hit went out %.0f ms late\n", latest);
+        return 3;
+    }
+    return 0;
 }
 
 int drag(HWND window, int x0, int y, int x1) {

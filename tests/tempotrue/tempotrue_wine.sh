@@ -57,8 +57,23 @@ drv wait-window "$W" 2000 >/dev/null
 hits drag 150 154 0
 expect_eq "tempo after the drag" " 30" "$(drv text "$W" 101)"
 
-# A first hit, five at the period (each key held 60 ms, with a repeat), one two periods late.
-hits hits 100 2000 2000 2000 2000 2000 4000
+# A first hit, five at the period (each key held 60 ms, with a repeat), one two periods late. When
+# the machine held the poster up (exit 3: a hit went out late), Escape clears the counts and the
+# hits are played again.
+band_gone() { [ "$(drv pixel "$W" 3 215)" = "$BAND_BACKGROUND" ]; }
+steady_hits() {
+    local try status
+    for try in 1 2 3; do
+        status=0
+        hits hits 100 2000 2000 2000 2000 2000 4000 || status=$?
+        [ "$status" -eq 0 ] && return 0
+        [ "$status" -eq 3 ] || fail "the hit poster failed (exit $status)"
+        drv key "$W" 27 >/dev/null
+        wait_until 5 band_gone
+    done
+    fail "the machine held the hit poster up three times in a row"
+}
+steady_hits
 lamps_dark || fail "a lamp stays lit after the last key-up"
 expect_eq "the statistics band is shown" "$BAND" "$(drv pixel "$W" 3 215)"
 box=$(results)
@@ -84,7 +99,7 @@ drv answer OK >/dev/null
 
 # Escape: the counts start again and the band goes; results with no hits report none.
 drv key "$W" 27 >/dev/null
-wait_until 5 test "$(drv pixel "$W" 3 215)" = "$BAND_BACKGROUND"
+wait_until 5 band_gone
 box=$(results)
 expect_contains "results after Escape" $'Total hits = 0\nRight on (green) target = 0\n' "$box"
 expect_eq "no percentage of nothing" "Percentage = 0" "$(printf '%s\n' "$box" | tail -n 1)"

@@ -30,18 +30,18 @@ expect_pixel "black key" 167 200 000000
 expect_pixel "pitch picker" 260 60 $PICKER
 
 drv click "$T" 461 330   # Guitar
-wait_until 10 test "$(pixel 180 170)" = $WOOD
+wait_until 10 eval '[ "$(pixel 180 170)" = $WOOD ]'
 shot "$T" melody-guitar
 expect_pixel "the Guitar icon is the current one" 442 330 $HIGHLIGHT
 
 drv click "$T" 535 330   # Notation
-wait_until 10 test "$(pixel 300 90)" = $STAFF
+wait_until 10 eval '[ "$(pixel 300 90)" = $STAFF ]'
 shot "$T" melody-notation
 
 drv click "$T" 572 330   # Name
-wait_until 10 test "$(pixel 553 330)" = $HIGHLIGHT
+wait_until 10 eval '[ "$(pixel 553 330)" = $HIGHLIGHT ]'
 shot "$T" melody-name
 
 drv click "$T" 285 28    # the rhythm drill: three input icons from x = 458
-wait_until 10 test "$(pixel 420 330)" = $BACKGROUND
+wait_until 10 eval '[ "$(pixel 420 330)" = $BACKGROUND ]'
 shot "$T" rhythm

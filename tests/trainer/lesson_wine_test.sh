@@ -76,7 +76,7 @@ dot_pixels() { count $((144 + 24 * $1 + 10)) 244 6 6 $LIGHT_GREY; }
 level_cell() { drv click "$T" 50 $((304 + 16 * $1 + 8)); }
 expect_eq "no hint dot on C4 at level 3" 0 "$(dot_pixels 7)"
 level_cell 6
-wait_until 10 test "$(dot_pixels 7)" -gt 0
+wait_until 10 eval '[ "$(dot_pixels 7)" -gt 0 ]'
 shot "$T" hints-level-6
 # C major from C4: C4 D4 E4 F4 G4 A4 B4 are white keys 7 to 13; C3 (0) and C5 (14) are outside.
 for k in 7 8 9 10 11 12 13; do
@@ -86,7 +86,7 @@ for k in 0 6 14; do
     expect_eq "level 6: no hint dot on white key $k" 0 "$(dot_pixels $k)"
 done
 level_cell 2
-wait_until 10 test "$(dot_pixels 7)" -eq 0
+wait_until 10 eval '[ "$(dot_pixels 7)" -eq 0 ]'
 expect_eq "level 2: the dots are gone" 0 "$(count 144 230 408 30 $LIGHT_GREY)"
 
 # --- the name pipes' boxes follow a level change at once (Name input) ---------------------------

@@ -53,7 +53,7 @@ start_trainer
 
 # --- 1. a sung melody note -------------------------------------------------------------------
 drv menu "$T" 105           # Input: Microphone
-wait_until 10 test "$(pixel 245 246)" = $POINTER   # the panel is up (EVALUATE's dot)
+wait_until 10 eval '[ "$(pixel 245 246)" = $POINTER ]'   # the panel is up (EVALUATE's dot)
 shot "$T" melody-microphone-panel
 
 seen_wrong=0 seen_right=0
@@ -97,7 +97,7 @@ done
 drv click "$T" 285 28       # the rhythm drill; its pattern plays
 drv menu "$T" 105           # Input: Microphone, which opens the device (a new pattern plays)
 # The level column shows (its face is fixedColours[3]) where the drum was.
-wait_until 10 test "$(drv count-colour "$T" 278 100 16 20 c2bf99)" -gt 0
+wait_until 10 eval '[ "$(drv count-colour "$T" 278 100 16 20 c2bf99)" -gt 0 ]'
 syllables=$HARNESS_WORK/syllables.wav
 sox -n -r 44100 -c 1 -b 16 "$HARNESS_WORK/ta.wav" synth 0.15 sine 220 gain -2
 sox -n -r 44100 -c 1 -b 16 "$HARNESS_WORK/rest.wav" trim 0 0.45
