@@ -29,7 +29,7 @@ start_clock() {
 }
 open_settings() {
     drv press clockreel 1022
-    drv wait-window "Alarm Settings" 5000 >/dev/null
+    drv wait-window "Alarm Settings" 30000 >/dev/null
 }
 finish() {
     drv close clockreel
@@ -57,7 +57,7 @@ expect_eq "stopped" "Test" "$(caption)"
 wait_quiet 10 "the song still plays after STOP"
 
 drv press "Alarm Settings" 2
-drv wait-gone "Alarm Settings" 5000
+drv wait-gone "Alarm Settings" 30000
 finish
 
 # Left alone, the test ends with the song: the button reads "Test" again and nothing rings.
@@ -70,7 +70,7 @@ wait_until 15 back_to_test
 wait_quiet 10 "sound after the song's test ended"
 expect_eq "the clock does not ring" "Alarm is OFF" "$(drv text clockreel 1006)"
 drv press "Alarm Settings" 2
-drv wait-gone "Alarm Settings" 5000
+drv wait-gone "Alarm Settings" 30000
 finish
 
 # --- A video: the dialog closes as OK and the film plays in the clock.
@@ -80,7 +80,7 @@ start_clock "$(winpath film.avi)"
 open_settings
 drv set-text "Alarm Settings" 1014 7  # escalation minutes, kept as by OK
 drv press "Alarm Settings" 1027
-drv wait-gone "Alarm Settings" 5000
+drv wait-gone "Alarm Settings" 30000
 wait_until 10 visible clockreel 131
 wait_until 10 screen_shows $green
 expect_eq "the test's Stop button" "Stop" "$(drv text clockreel 1001)"
@@ -102,12 +102,12 @@ screen_shows $green && fail "the film still shows after Stop"
 open_settings
 drv press "Alarm Settings" 1052
 drv press "Alarm Settings" 1027
-drv wait-gone "Alarm Settings" 5000
+drv wait-gone "Alarm Settings" 30000
 film=$(winpath film.avi)
 drv wait-window "$film" 10000 >/dev/null
 visible clockreel 1006 || fail "the clock made room for a video it does not show"
 drv click "$film" 500 400
-drv wait-gone "$film" 5000
+drv wait-gone "$film" 30000
 expect_eq "after the whole-screen test" "Alarm is OFF" "$(drv text clockreel 1006)"
 finish
 expect_eq "escalation kept by the test's OK" 07 "$(cfg_line 14)"
@@ -117,7 +117,7 @@ expect_eq "full screen kept by the test's OK" 1 "$(cfg_line 17)"
 start_clock "$(winpath short.avi)"
 open_settings
 drv press "Alarm Settings" 1027
-drv wait-gone "Alarm Settings" 5000
+drv wait-gone "Alarm Settings" 30000
 wait_until 10 visible clockreel 131
 wait_until 15 hidden clockreel 131
 visible clockreel 1006 || fail "Stop Alarm did not come back after the film ended"

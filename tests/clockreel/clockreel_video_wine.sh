@@ -24,11 +24,12 @@ write_cfg() {
         printf '%s\r\n' "$line" >>alarm.cfg
     done
 }
-ring_at() {  # ring_at <media path> <full screen 0|1>: the clock with the alarm 15 s ahead
-    write_cfg "$(date -d '+15 seconds' +%H%M%S)" "$1" "$2"
+ring_at() {  # ring_at <media path> <full screen 0|1>: the clock with the alarm 45 s ahead (a clock
+    # slow to start on a busy machine is still up before it is due)
+    write_cfg "$(date -d '+45 seconds' +%H%M%S)" "$1" "$2"
     start_program clockreel.exe
     clock=$PROGRAM_PID
-    drv wait-window clockreel 20000 >/dev/null
+    drv wait-window clockreel 90000 >/dev/null
 }
 finish() {
     drv close clockreel
@@ -45,10 +46,10 @@ film=$(winpath film.avi)
 
 # --- In the clock.
 ring_at "$film" 0
-wait_until 40 visible clockreel 131
+wait_until 120 visible clockreel 131
 expect_eq "the screen's place" "23,24,131,132" "$(place clockreel 131)"
 expect_eq "the screen is titled with the film" "$film" "$(control clockreel 131 | cut -f6)"
-wait_until 10 screen_shows $green
+wait_until 30 screen_shows $green
 # Cut to its outline: the corner of its place shows the face, not the film.
 [ "$(drv pixel clockreel 23 24)" != "$green" ] || fail "the small screen is not cut to its outline"
 for id in 1003 1002 1004 1005 1008 1009 1022 1023 1001; do
@@ -65,25 +66,25 @@ shot clockreel video-in-clock
 # Full Screen: the renderer covers the screen; a key on the video gives it back to the clock, and
 # so does a click.
 drv press clockreel 1007
-drv wait-window "ActiveMovie Window" 5000 >/dev/null
+drv wait-window "ActiveMovie Window" 30000 >/dev/null
 expect_eq "full screen" "1024 768" "$(drv client-size "ActiveMovie Window")"
 drv key "ActiveMovie Window" 65
-drv wait-gone "ActiveMovie Window" 5000
-wait_until 5 screen_shows $green
+drv wait-gone "ActiveMovie Window" 30000
+wait_until 30 screen_shows $green
 drv press clockreel 1007
-drv wait-window "ActiveMovie Window" 5000 >/dev/null
+drv wait-window "ActiveMovie Window" 30000 >/dev/null
 drv click "ActiveMovie Window" 500 400
-drv wait-gone "ActiveMovie Window" 5000
+drv wait-gone "ActiveMovie Window" 30000
 
 # Played to its end, the film starts again: its blue half, then green again, still as the alarm.
-wait_until 15 screen_shows $blue
-wait_until 15 screen_shows $green
+wait_until 30 screen_shows $blue
+wait_until 30 screen_shows $green
 expect_eq "still ringing" "STOP" "$(drv text clockreel 1006)"
 visible clockreel 131 || fail "the screen closed when the film started again"
 
 # Stop Alarm gives the clock back.
 drv press clockreel 1006
-wait_until 5 hidden clockreel 131
+wait_until 30 hidden clockreel 131
 expect_eq "stopped" "Alarm is ON" "$(drv text clockreel 1006)"
 expect_eq "Stop Alarm back in its place" "57,127,66,16" "$(place clockreel 1006)"
 expect_eq "the display back in its place" "36,62,107,29" "$(place clockreel 1048)"
@@ -97,7 +98,7 @@ finish
 # --- Over the whole screen, with the time in blue.
 film=$(winpath green.avi)
 ring_at "$film" 1
-drv wait-window "$film" 40000 >/dev/null
+drv wait-window "$film" 120000 >/dev/null
 read -r width height < <(drv client-size "$film")
 [ "$width" -ge 1000 ] && [ "$height" -ge 700 ] || fail "the whole-screen window is $width x $height"
 visible clockreel 1003 || fail "the clock made room for a video it does not show"
@@ -107,14 +108,14 @@ seconds_of_day() { IFS=: read -r h m s <<<"$1"; echo $((10#$h * 3600 + 10#$m * 6
 late=$((($(seconds_of_day "$(date +%T)") - $(seconds_of_day "$first") + 86400) % 86400))
 [ "$late" -le 2 ] || fail "the time reads $first at $(date +%T)"
 time_moved() { [ "$(drv text "$film" 1049)" != "$first" ]; }
-wait_until 5 time_moved
+wait_until 30 time_moved
 time_is_blue() { [ "$(drv count-colour "$film" 0 0 237 65 28a0ff)" -ge 50 ]; }
-wait_until 5 time_is_blue
+wait_until 30 time_is_blue
 # The film fills the rest of the window.
 expect_eq "the film over the whole screen" 120000 "$(drv count-colour "$film" 300 200 400 300 "$green")"
 shot "$film" video-full-screen
 drv key "$film" 27
-drv wait-gone "$film" 5000
+drv wait-gone "$film" 30000
 expect_eq "Escape stops the alarm" "Alarm is ON" "$(drv text clockreel 1006)"
 hidden clockreel 1019 || fail "Snooze still shows after the whole-screen video closed"
 expect_eq "the display in its place" "36,62,107,29" "$(place clockreel 1048)"

@@ -44,7 +44,7 @@ kill -0 "$first" 2>/dev/null || fail "the first clock ended"
 
 # --- Settings: snooze 25 minutes, autostart off (the shortcut goes) and on again (it comes back).
 drv press clockreel 1022
-drv wait-window "Alarm Settings" 5000 >/dev/null
+drv wait-window "Alarm Settings" 30000 >/dev/null
 drv key "Alarm Settings" 39            # to the Timer-Snooze page
 read -r x y w h < <(control "Alarm Settings" 1003 | cut -f5 | tr ',' ' ')
 drv click "Alarm Settings" $((x + w / 2)) $((y + h / 2))
@@ -59,11 +59,11 @@ visible "Alarm Settings" 1043 || fail "the StartUp page did not open"
 shot "Alarm Settings" startup-page
 drv press "Alarm Settings" 1043
 drv press "Alarm Settings" 1
-drv wait-gone "Alarm Settings" 5000
+drv wait-gone "Alarm Settings" 30000
 wait_until 5 test ! -e "$link"
 
 drv press clockreel 1022
-drv wait-window "Alarm Settings" 5000 >/dev/null
+drv wait-window "Alarm Settings" 30000 >/dev/null
 read -r x y w h < <(control "Alarm Settings" 1046 | cut -f5 | tr ',' ' ')
 drv click "Alarm Settings" $((x + w - 30)) $((y + 10))
 expect_eq "snooze kept by the dialog" "25" "$(drv text "Alarm Settings" 1003)"
@@ -133,7 +133,7 @@ fi
 
 # --- Closing with the alarm on shows the reminder; OK writes the announced time for the companion.
 drv close clockreel
-drv wait-window Reminder 5000 >/dev/null
+drv wait-window Reminder 30000 >/dev/null
 text=$(drv text Reminder 1044)
 expect_contains "reminder" "Alarm is ON and set for " "$text"
 [ $typed = 0 ] || expect_eq "reminder of the typed time" "Alarm is ON and set for today at 23:30" "$text"

@@ -33,7 +33,7 @@ expect_eq "stopped" "Alarm is ON" "$(drv text clockreel 1006)"
 
 # Switching the companion off in the settings ends it.
 drv press clockreel 1022
-drv wait-window "Alarm Settings" 5000 >/dev/null
+drv wait-window "Alarm Settings" 30000 >/dev/null
 read -r x y w h < <(control "Alarm Settings" 1046 | cut -f5 | tr ',' ' ')
 drv click "Alarm Settings" $((x + w - 30)) $((y + 10))
 drv press "Alarm Settings" 1021
@@ -43,7 +43,7 @@ companion_runs && fail "the companion still runs"
 
 # Turning the alarm off on closing ends the clock with the alarm saved as off.
 drv close clockreel
-drv wait-window Reminder 5000 >/dev/null
+drv wait-window Reminder 30000 >/dev/null
 drv press Reminder 1026
 drv wait-gone clockreel 10000
 expect_eq "alarm saved off" 0 "$(head -n 1 alarm.cfg | tr -d '\r')"

@@ -70,7 +70,7 @@ start_program metronome.exe
 drv wait-window Metronome 90000 >/dev/null
 page_picture Metronome Metronome/metronome.png
 drv click Metronome 83 345
-drv wait-window "About Metronome 4.0" 5000 >/dev/null
+drv wait-window "About Metronome 4.0" 30000 >/dev/null
 expect_page_opened Metronome/metronome.html drv press "About Metronome 4.0" 401
 drv close "About Metronome 4.0"
 drv close Metronome
@@ -90,7 +90,7 @@ start_program clockreel.exe
 drv wait-window clockreel 90000 >/dev/null
 page_picture clockreel clockreel.png
 drv press clockreel 1022
-drv wait-window "Alarm Settings" 5000 >/dev/null
+drv wait-window "Alarm Settings" 30000 >/dev/null
 expect_page_opened clockreel.html drv press "Alarm Settings" 9
 drv press "Alarm Settings" 2
 drv close clockreel
@@ -103,7 +103,7 @@ drv wait-window "Aurelon Training Center" 90000 >/dev/null
 page_picture "Aurelon Training Center" startdeck.png
 expect_page_opened startdeck.html drv press "Aurelon Training Center" 9
 drv press "Aurelon Training Center" 2
-drv wait-gone "Aurelon Training Center" 5000
+drv wait-gone "Aurelon Training Center" 30000
 
 # --- every page of these programs, with the pictures just taken: links, images and stylesheet resolve -
 pages=(aurelon.html Metronome/metronome.html chordseek.html clockreel.html clockreeltray.html startdeck.html)

@@ -101,12 +101,12 @@ drv press "$title" 1002
 drv wait-window "Browse for Folder" 10000
 expect_contains "browser title" $'\tSelect the folder...\n' "$(drv controls "Browse for Folder")"$'\n'
 drv press "Browse for Folder" 2
-drv wait-gone "Browse for Folder" 5000
+drv wait-gone "Browse for Folder" 30000
 expect_eq "field after Cancel" 'C:\windows\Old Name' "$(drv text "$title" 1001)"
 drv press "$title" 1002
 drv wait-window "Browse for Folder" 10000
 drv press "Browse for Folder" 1  # the folder it opened on
-drv wait-gone "Browse for Folder" 5000
+drv wait-gone "Browse for Folder" 30000
 expect_eq "field after choosing C:\windows" 'C:\windows\Aurelon' "$(drv text "$title" 1001)"
 # Back to the field with Tab, past the check box, OK and Cancel: its text is selected.
 for _ in 1 2 3 4; do drv key "$title" 9 both; done

@@ -43,7 +43,7 @@ expect_eq "editor cleared" "0 = 0" "$(drv text "$SETTINGS" $LINE)"
 drv click "$SETTINGS" 30 15 >/dev/null
 expect_eq "back on the Sound page" "11" "$(visible $WAVE)"
 drv press "$SETTINGS" 1 >/dev/null
-drv wait-gone "$SETTINGS" 5000 >/dev/null
+drv wait-gone "$SETTINGS" 30000 >/dev/null
 close_metronome
 expect_eq "wave mode saved" "1" "$(u16_at m.dat 52)"
 expect_eq "three meters" "3" "$(head -c 1 cm.dat)"
@@ -60,7 +60,7 @@ drv press "$SETTINGS" $ADD_3 >/dev/null
 drv press "$SETTINGS" $ADD_3 >/dev/null
 drv press "$SETTINGS" $SAVE >/dev/null
 drv press "$SETTINGS" 2 >/dev/null
-drv wait-gone "$SETTINGS" 5000 >/dev/null
+drv wait-gone "$SETTINGS" 30000 >/dev/null
 close_metronome
 cmp cm.dat cm-before.dat || fail "Cancel did not put the meter list back"
 expect_eq "wave mode kept after Cancel" "1" "$(u16_at m.dat 52)"

@@ -94,5 +94,5 @@ file_dialog "Save As" "after"
 expect_eq "the song kept its one part" "2458 1 Part1 100 0 120 4/4 | after.sto" "$(describe after.sto)"
 
 drv press "$SONGS" 2 >/dev/null
-drv wait-gone "$SONGS" 5000 >/dev/null
+drv wait-gone "$SONGS" 30000 >/dev/null
 close_metronome

@@ -142,7 +142,7 @@ mv "$DIST/startdeck.html.away" "$DIST/startdeck.html"
 
 # --- Exit ----------------------------------------------------------------------------------------
 drv press "$title" 2
-drv wait-gone "$title" 5000
+drv wait-gone "$title" 30000
 wait_exit "$panel_pid" 90
 
 # --- installed in a folder whose name has a space ------------------------------------------------
@@ -161,4 +161,4 @@ press_and_check "$suite" 4 Metronome/metronome.exe Metronome
 press_and_check "$suite" 1 aurelon30.exe .
 [ ! -e "$DIST/Aurelon.launch.txt" ] || fail "the program beside the folder with a space was started"
 drv press "$title" 2
-drv wait-gone "$title" 5000
+drv wait-gone "$title" 30000

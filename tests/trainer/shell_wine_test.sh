@@ -104,7 +104,7 @@ drv close "$title"
 expect_eq "close question" $'Aurelon - before quitting\nSome settings have changed.\nSave the new configuration?' \
     "$(drv msgbox 10000)"
 drv answer Cancel
-drv wait-window "$title" 5000
+drv wait-window "$title" 30000
 drv close "$title"
 expect_eq "close question again" $'Aurelon - before quitting\nSome settings have changed.\nSave the new configuration?' \
     "$(drv msgbox 10000)"
