@@ -59,17 +59,19 @@ expect_eq "tempo after the drag" " 30" "$(drv text "$W" 101)"
 
 # A first hit, five at the period (each key held 60 ms, with a repeat), one two periods late. When
 # the machine held the poster up (exit 3: a hit went out late), Escape clears the counts and the
-# hits are played again.
+# hits are played again, the first of them over three periods after the last one, where the
+# measurement starts again.
 band_gone() { [ "$(drv pixel "$W" 3 215)" = "$BAND_BACKGROUND" ]; }
 steady_hits() {
-    local try status
+    local try status first=100
     for try in 1 2 3; do
         status=0
-        hits hits 100 2000 2000 2000 2000 2000 4000 || status=$?
+        hits hits $first 2000 2000 2000 2000 2000 4000 || status=$?
         [ "$status" -eq 0 ] && return 0
         [ "$status" -eq 3 ] || fail "the hit poster failed (exit $status)"
         drv key "$W" 27 >/dev/null
         wait_until 5 band_gone
+        first=6100
     done
     fail "the machine held the hit poster up three times in a row"
 }
