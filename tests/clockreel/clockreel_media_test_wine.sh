@@ -48,8 +48,7 @@ open_settings
 expect_eq "before a test" "Test" "$(caption)"
 drv press "Alarm Settings" 1027
 expect_eq "while the song plays" "STOP" "$(caption)"
-listen playing.raw 1.5
-monitor_loud playing.raw || fail "the media test is silent (monitor RMS $(monitor_rms playing.raw))"
+wait_loud 20 playing.raw "the media test is silent"
 p=$(monitor_pitch playing.raw)
 awk -v p="$p" 'BEGIN { exit !(p > 650 && p < 670) }' || fail "the monitor heard ${p:-nothing} Hz, not the song's 660 Hz"
 drv press "Alarm Settings" 1027

@@ -36,8 +36,7 @@ sox -n -r 44100 -b 16 -c 2 song.wav synth 2 sine 660 vol 0.5
 lame --quiet -b 128 song.wav song.mp3
 ring_at "$(winpath song.mp3)"
 expect_eq "ringing" "STOP" "$(drv text clockreel 1006)"
-listen first.raw 1.5
-monitor_loud first.raw || fail "the song alarm is silent (monitor RMS $(monitor_rms first.raw))"
+wait_loud 20 first.raw "the song alarm is silent"
 p=$(monitor_pitch first.raw)
 awk -v p="$p" 'BEGIN { exit !(p > 650 && p < 670) }' || fail "the monitor heard ${p:-nothing} Hz, not the song's 660 Hz"
 # Four more seconds: the last one and a half lie past the end of the first play.
@@ -56,8 +55,7 @@ ring_at 'C:\nowhere\wake.mp3'
 box=$(drv msgbox 10000)
 expect_contains "missing media" "Sorry, cannot open media file" "$box"
 drv answer OK
-listen fallback.raw 1.5
-monitor_loud fallback.raw || fail "a media alarm that cannot play stayed silent"
+wait_loud 20 fallback.raw "a media alarm that cannot play stayed silent"
 drv press clockreel 1006
 finish
 
@@ -72,8 +70,7 @@ drv answer OK
 box=$(drv msgbox 10000)
 expect_contains "then the alarm's message" "Sorry, cannot open media file" "$box"
 drv answer OK
-listen broken.raw 1.5
-monitor_loud broken.raw || fail "an alarm whose file would not render stayed silent"
+wait_loud 20 broken.raw "an alarm whose file would not render stayed silent"
 expect_contains "registry value restored" "kept as it was" "$("$WINE" reg query "$mediatype" /v 3411 2>/dev/null | tr -d '\r')"
 drv press clockreel 1006
 finish

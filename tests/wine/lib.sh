@@ -98,6 +98,10 @@
 #   wait_quiet <seconds> <what>     waits until one second of the monitor is silent (what a stopped
 #                                   program had already sent drains out first); fails the test with
 #                                   <what> if the sound goes on
+#   wait_loud <seconds> <file> <what>
+#                                   records a second and a half of the monitor into the file again
+#                                   and again until it is loud (a sound a busy machine started late
+#                                   is heard); fails the test with <what> if it stays silent
 #   copy_fixture <path> [dest]      copies a test fixture into the current folder, or to dest (a file
 #                                   path, or a folder when it exists or ends in /): <path> is absolute,
 #                                   or relative to the build folder (built fixtures, e.g.
@@ -354,6 +358,15 @@ wait_quiet() {
         listen quiet.raw 1
         monitor_loud quiet.raw || return 0
         ((SECONDS < end)) || fail "$2: the monitor still sounds after $1 s (RMS $(monitor_rms quiet.raw))"
+    done
+}
+
+wait_loud() {
+    local end=$((SECONDS + $1))
+    while :; do
+        listen "$2" 1.5
+        monitor_loud "$2" && return 0
+        ((SECONDS < end)) || fail "$3 for $1 s (monitor RMS $(monitor_rms "$2"))"
     done
 }
 
