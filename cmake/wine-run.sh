@@ -8,7 +8,9 @@ if [ "${1:-}" = --prefix ]; then prefix=$2; shift 2; fi
 exe=$1; shift
 [ -n "$prefix" ] || { echo "wine-run.sh: no Wine prefix given" >&2; exit 2; }
 export WINEPREFIX=$prefix
-export WINEDEBUG=${WINEDEBUG:--all}
+# Wine's own errors about windows and the desktop stay on: a test that cannot make a window then
+# says why.
+export WINEDEBUG=${WINEDEBUG:--all,err+win,err+winstation,err+explorer}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree=;mshtml=;winemenubuilder.exe=d"}
 loader=/usr/lib/wine/wine64
 pe=$(od -An -tu4 -j60 -N4 "$exe" | tr -d ' ')

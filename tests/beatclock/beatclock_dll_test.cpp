@@ -37,7 +37,7 @@ class DrillClockDll : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(window.exists()) << "the test's message window was not created (error " << window.createError
-                                     << ")";
+                                     << ", desktop window " << window.desktopAtFailure << ")";
         metronom = loadMetronom(nullptr, L"AUDLL.dll");
         ASSERT_NE(metronom, nullptr) << "AUDLL.dll with an undecorated metronom export, in the current folder";
         storeSteps(block, "lpolp");
@@ -108,7 +108,7 @@ class MetronomeClockDll : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(window.exists()) << "the test's message window was not created (error " << window.createError
-                                     << ")";
+                                     << ", desktop window " << window.desktopAtFailure << ")";
         metronom = loadMetronom(L"Metronome", L"tickdll.dll");
         ASSERT_NE(metronom, nullptr) << "Metronome\\tickdll.dll with an undecorated metronom export";
         record.midiOutRef.store(&midiOut);

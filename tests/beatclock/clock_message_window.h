@@ -36,10 +36,12 @@ public:
         // Retried for a while: a test whose window was refused would hear no clock at all and
         // blame the clock. Tests check exists() before and after.
         for (const ULONGLONG deadline = GetTickCount64() + 30000;;) {
+            SetLastError(0);  // so that the error is the creation's own, not the registration's
             hwnd_ = CreateWindowExW(0, wc.lpszClassName, L"beat clock test", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                     wc.hInstance, nullptr);
             if (hwnd_ != nullptr) break;
             createError = GetLastError();
+            desktopAtFailure = GetDesktopWindow();
             if (GetTickCount64() >= deadline) break;
             Sleep(100);
         }
@@ -49,8 +51,10 @@ public:
     // Whether the window is there to receive: a clock that posts to a window that is gone posts
     // to nothing.
     bool exists() const { return hwnd_ != nullptr && IsWindow(hwnd_); }
-    // The last error of a refused creation, 0 when the first try succeeded.
+    // The last error of a refused creation, 0 when the first try succeeded, and the desktop window
+    // the process had then (none when Wine's desktop never came up for it).
     DWORD createError = 0;
+    HWND desktopAtFailure = nullptr;
 
     // Collects clock messages until `count` have arrived in all or timeoutMs passed.
     std::vector<Posted>& pumpUntil(std::size_t count, DWORD timeoutMs) {

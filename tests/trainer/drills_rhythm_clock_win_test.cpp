@@ -35,7 +35,7 @@ struct RhythmOnTheClock : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(window.exists()) << "the test's message window was not created (error " << window.createError
-                                     << ")";
+                                     << ", desktop window " << window.desktopAtFailure << ")";
         state.drillType = DrillType::Rhythm;
         state.scales = defaultScales();
         state.window = beatclock::win::windowField(window.hwnd());
