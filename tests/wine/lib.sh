@@ -306,13 +306,17 @@ wait_window_exists() {
     done
 }
 
-# The recorder asks for a small fragment so that samples flow at once, and the length is counted
-# in samples, so a recorder slow to start on a busy machine still hears the whole span.
+# The monitor is recorded as raw 22050 Hz mono signed 16-bit samples; the recorder asks for a small
+# fragment so that samples flow at once.
+_MONITOR_RECORDER=(parec -d out.monitor --latency-msec=50 --format=s16le --rate=22050 --channels=1 --raw)
+_MONITOR_FORMAT=(-t raw -r 22050 -e signed -b 16 -c 1)
+
+# The length is counted in samples, so a recorder slow to start on a busy machine still hears the
+# whole span.
 listen() {
     local file=$1 bytes got
     bytes=$(awk -v s="$2" 'BEGIN { printf "%d", s * 22050 * 2 }')
-    timeout 30 parec -d out.monitor --latency-msec=50 --format=s16le --rate=22050 --channels=1 --raw \
-        2>/dev/null | head -c "$bytes" >"$file" || true
+    timeout 30 "${_MONITOR_RECORDER[@]}" 2>/dev/null | head -c "$bytes" >"$file" || true
     got=$(stat -c %s "$file")
     [ "$got" -eq "$bytes" ] || fail "the sink's monitor gave $got of $bytes bytes within 30 s"
 }
@@ -322,13 +326,13 @@ _quiet_tail() {  # _quiet_tail <file> <bytes at the command's end>
     local size
     size=$(stat -c %s "$1")
     ((size >= $2 + 11024)) || return 1
-    tail -c 11024 "$1" | sox -t raw -r 22050 -e signed -b 16 -c 1 - -n stat 2>&1 |
+    tail -c 11024 "$1" | sox "${_MONITOR_FORMAT[@]}" - -n stat 2>&1 |
         awk '/RMS +amplitude/ { quiet = $3 < 0.005 } END { exit !quiet }'
 }
 record_while() {
     local file=$1 recorder
     shift
-    parec -d out.monitor --latency-msec=50 --format=s16le --rate=22050 --channels=1 --raw >"$file" &
+    "${_MONITOR_RECORDER[@]}" >"$file" &
     recorder=$!
     echo "$recorder recorder parec" >>"$HARNESS_WORK/pids"
     wait_until 20 _recording_stream
@@ -339,7 +343,7 @@ record_while() {
 }
 
 monitor_rms() {
-    sox -t raw -r 22050 -e signed -b 16 -c 1 "$1" -n stat 2>&1 | awk '/RMS +amplitude/ { print $3 }'
+    sox "${_MONITOR_FORMAT[@]}" "$1" -n stat 2>&1 | awk '/RMS +amplitude/ { print $3 }'
 }
 
 monitor_loud() {
@@ -347,7 +351,7 @@ monitor_loud() {
 }
 
 monitor_pitch() {
-    sox -t raw -r 22050 -e signed -b 16 -c 1 "$1" "$1.wav"
+    sox "${_MONITOR_FORMAT[@]}" "$1" "$1.wav"
     aubiopitch -i "$1.wav" -r 22050 2>/dev/null | awk '$2 > 100 { print $2 }' | sort -n |
         awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
