@@ -9,6 +9,8 @@
 #   suite_dll(name SOURCES ... DEF file [LIBS ...] [DEST sub])        Windows DLL with a .def, into dist/
 #   suite_dist_files(DEST sub FILES ...)              plain files copied into dist/
 #   suite_wine_test(name SCRIPT file [TIMEOUT s])     whole-program test run by tests/wine/harness.sh
+#   suite_window_test(name SOURCES ... [LIBS ...])    Windows test program run by the harness (windows,
+#                                                     timers: its own prefix and display)
 #   suite_fuzz_target(name SOURCES ... [LIBS ...])    reader fuzz target (native only): a libFuzzer program
 #                                                     with SUITE_FUZZ (clang), else a replay of its corpus
 #
@@ -183,9 +185,14 @@ function(suite_wine_test name)
   if(NOT SUITE_WINDOWS OR NOT SUITE_WINE_RUNS)
     return()
   endif()
-  cmake_parse_arguments(A "" "SCRIPT;TIMEOUT" "" ${ARGN})
+  cmake_parse_arguments(A "" "SCRIPT;TIMEOUT;PROGRAM" "" ${ARGN})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
+  endif()
+  set(_program_env "")
+  if(A_PROGRAM)
+    # tests/wine/test_program.sh runs this test program in the test's prefix and display.
+    set(_program_env ";SUITE_TEST_PROGRAM=$<TARGET_FILE:${A_PROGRAM}>;SUITE_TEST_NAME=${name}")
   endif()
   # TIMEOUT is what the test may take on an idle machine. A busy one (CI beside other builds) runs
   # Wine several times slower, and a test that waits for what it needs is only slower there, not
@@ -196,7 +203,23 @@ function(suite_wine_test name)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   # 77: the script found nothing it can check here and says why (tests/wine/harness.sh).
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} LABELS wine SKIP_RETURN_CODE 77
-    ENVIRONMENT "SUITE_BUILD=${CMAKE_BINARY_DIR};SUITE_SOURCE=${CMAKE_SOURCE_DIR};SUITE_ARCH=${CMAKE_SYSTEM_PROCESSOR}")
+    ENVIRONMENT "SUITE_BUILD=${CMAKE_BINARY_DIR};SUITE_SOURCE=${CMAKE_SOURCE_DIR};SUITE_ARCH=${CMAKE_SYSTEM_PROCESSOR}${_program_env}")
+endfunction()
+
+# suite_window_test(name SOURCES ... [LIBS ...]): a Windows test program whose cases make windows and
+# real timers (the beat clocks' DLLs). It runs as a whole-program test does, with its own prefix,
+# display and sink and a fresh copy of dist/ as its current folder, not in the build's shared prefix:
+# there every test program run beside it shares one desktop, and a busy machine once kept that
+# desktop from serving a window for minutes.
+function(suite_window_test name)
+  if(NOT SUITE_WINDOWS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  _suite_common(${name})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} ${SUITE_GTEST_MAIN})
+  suite_wine_test(${name} SCRIPT ${CMAKE_SOURCE_DIR}/tests/wine/test_program.sh PROGRAM ${name} TIMEOUT 300)
 endfunction()
 
 # suite_fuzz_target(name SOURCES ... [LIBS ...]): a reader's fuzz target, whose source defines

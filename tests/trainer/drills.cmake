@@ -14,12 +14,9 @@ suite_test(trainer_drills_tests
 
 # The same questions on the real beat clock, AUDLL.dll, under Wine (run in dist/ where the DLL is).
 if(SUITE_WINDOWS AND TARGET AUDLL)
-  suite_test(trainer_drills_clock_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/drills_rhythm_clock_win_test.cpp
+  suite_window_test(trainer_drills_clock_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/drills_rhythm_clock_win_test.cpp
     LIBS trainer_drills_core beatclock_win AUDLL user32 winmm)
   add_dependencies(trainer_drills_clock_tests AUDLL)
-  if(TEST trainer_drills_clock_tests)
-    set_tests_properties(trainer_drills_clock_tests PROPERTIES WORKING_DIRECTORY ${SUITE_DIST} LABELS wine)
-  endif()
 endif()
 
 # Answers through the driver: piano, guitar and staff, and a whole test (needs aurelon30 in dist/).

@@ -2,7 +2,8 @@
 # Runs one whole-program test script under Wine:   tests/wine/harness.sh <script>
 #
 # ctest calls it through suite_wine_test (cmake/Suite.cmake) with SUITE_BUILD, SUITE_SOURCE and
-# SUITE_ARCH set and the build folder as current folder. For the script it makes
+# SUITE_ARCH set and the build folder as current folder; SUITE_TEST_NAME, when set, names the test
+# (its scratch folder, screenshots) instead of the script's file name. For the script it makes
 #   - a scratch folder that holds all of the test's state and is removed afterwards;
 #   - a fresh copy of $SUITE_BUILD/dist ($DIST, the script's current folder);
 #   - a fresh Wine prefix, copied from a template made once per build folder
@@ -79,7 +80,7 @@ esac
 : "${SUITE_BUILD:?set SUITE_BUILD to the build folder}" "${SUITE_SOURCE:?set SUITE_SOURCE to the source folder}"
 SUITE_ARCH=${SUITE_ARCH:-x86_64}
 HARNESS_SCRIPT=$(realpath "$1")
-TEST_NAME=$(basename "$HARNESS_SCRIPT" .sh)
+TEST_NAME=${SUITE_TEST_NAME:-$(basename "$HARNESS_SCRIPT" .sh)}
 case "$SUITE_ARCH" in
 i?86 | x86) WINE=/usr/lib/wine/wine ;;
 *) WINE=/usr/lib/wine/wine64 ;;
