@@ -24,6 +24,12 @@ expect_contains "the disabled button" $'105\tButton\t1\t0\t190,10,80,24\tDisable
 expect_contains "the hidden static" $'106\tStatic\t0\t1\t10,100,100,18\tHidden' "$controls"
 expect_eq "number of controls" 6 "$(printf '%s\n' "$controls" | wc -l)"
 expect_eq "static text" "Ready" "$(drv text "$title" 104)"
+# A reader that stops after the first line (awk's exit, head) takes none of the next answer's place:
+# each command still gets its own answer.
+for _ in 1 2 3; do
+    expect_eq "first control line" $'101\tButton\t1\t1\t10,10,80,24\tAsk' "$(drv controls "$title" | head -n 1)"
+    expect_eq "the next command's own answer" "Ready" "$(drv text "$title" 104)"
+done
 if drv text "$title" 999; then fail "text of a control that does not exist"; fi
 
 # Pixels and the client area, at the edges of the red box at (200,150)-(220,170).
@@ -100,6 +106,20 @@ drv menu "$title" 221
 expect_eq "nested menu command" "command 221" "$(events 1)"
 if drv menu "$title" 212; then fail "chose a grayed menu item"; fi
 expect_eq "grayed item not delivered" "command 221" "$(events 1)"
+
+# A driver server that stops answering: the command fails after the silence limit with the server's
+# log, the server is ended, and the next commands run on their own with their own answers.
+label=$(drv text "$title" 104)
+_DRV_SILENCE_LIMIT=3
+kill -STOP "$_DRV_SERVER"
+status=0
+drv text "$title" 104 2>silence.err || status=$?
+kill -CONT "$_DRV_SERVER"
+expect_eq "status of a command the server never answered" 254 "$status"
+expect_contains "the silence reported" "gave no answer to \`text $title 104\` in 3 s" "$(cat silence.err)"
+expect_contains "the server's log shown" "text: status 0" "$(cat silence.err)"
+wait_until 30 bash -c "! kill -0 $_DRV_SERVER 2>/dev/null"
+expect_eq "a command after the silence" "$label" "$(drv text "$title" 104)"
 
 # Closing.
 drv close "$title"

@@ -189,9 +189,15 @@ _drv_start_server() {
 }
 
 # Sends one command to the server and relays its answer; returns its exit code, or 255 when the
-# server is gone.
+# server is gone. The whole answer is read before any of it is passed on: a reader that stops early
+# (awk's exit, head) may end this function while it writes, and an answer left half-read in the pipe
+# would be taken by the next command for its own. A server silent for $_DRV_SILENCE_LIMIT seconds
+# (longer than any command waits) has lost the request or its answer: the command fails with the
+# server's log, and the server is ended so that later commands run on their own, each with its own
+# answer.
+_DRV_SILENCE_LIMIT=600
 _drv_ask() {
-    local request=$1 arg line partial="" status=255 lock
+    local what="$*" request=$1 arg line partial="" status=255 lock out="" err="" silent=0
     shift
     for arg in "$@"; do
         arg=${arg//\\/\\\\}
@@ -204,20 +210,34 @@ _drv_ask() {
             if IFS= read -r -t 1 -u "$_DRV_OUT" line; then
                 line=$partial$line
                 partial=""
+                silent=0
                 case "$line" in
-                O*) printf '%s\n' "${line:1}" ;;
-                E*) printf '%s\n' "${line:1}" >&2 ;;
+                O*) out+=${line:1}$'\n' ;;
+                E*) err+=${line:1}$'\n' ;;
                 S*) status=${line:1}; break ;;
                 esac
             elif [ $? -gt 128 ]; then
                 partial+=$line  # timed out inside a line: keep what came, wait for the rest
                 kill -0 "$_DRV_SERVER" 2>/dev/null || break
+                if [ -n "$line" ]; then
+                    silent=0
+                elif ((++silent >= _DRV_SILENCE_LIMIT)); then
+                    {
+                        echo "FAIL: the driver server gave no answer to \`$what\` in $_DRV_SILENCE_LIMIT s; its log ends:"
+                        tail -n 5 "$HARNESS_WORK/drv-server.log"
+                    } >&2
+                    kill "$_DRV_SERVER" 2>/dev/null
+                    status=254
+                    break
+                fi
             else
                 break  # the server's end closed
             fi
         done
     fi
     exec {lock}>&-
+    printf '%s' "$err" >&2
+    printf '%s' "$out"
     return "$status"
 }
 

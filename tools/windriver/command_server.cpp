@@ -70,7 +70,14 @@ int serveCommands(CommandRunner run) {
         appendLines(answer, 'O', out);
         appendLines(answer, 'E', err);
         answer += 'S' + std::to_string(status) + '\n';
-        writeStdout(answer);
+        // One line per request in the server's log (its stderr): when a test waits for an answer
+        // that never comes, the log says whether the request arrived and the answer went out.
+        const bool sent = writeStdout(answer);
+        const DWORD error = sent ? 0 : GetLastError();
+        std::wstring entry = request.front();  // the command: a request has at least one field
+        entry += L": status " + std::to_wstring(status) + L", " + std::to_wstring(answer.size()) + L" bytes answered";
+        if (!sent) entry += L" - the answer could not be written (error " + std::to_wstring(error) + L")";
+        complain(entry);
     }
 }
 

@@ -10,14 +10,20 @@ bool g_capturing = false;
 std::string g_capturedOut;
 std::string g_capturedErr;
 
-void writeHandle(HANDLE handle, std::string_view bytes) {
+// False when the handle refused the bytes (GetLastError says why).
+bool writeHandle(HANDLE handle, std::string_view bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         DWORD written = 0;
         const DWORD chunk = static_cast<DWORD>(bytes.size() - done);
-        if (!WriteFile(handle, bytes.data() + done, chunk, &written, nullptr) || written == 0) return;
+        if (!WriteFile(handle, bytes.data() + done, chunk, &written, nullptr)) return false;
+        if (written == 0) {
+            SetLastError(ERROR_WRITE_FAULT);
+            return false;
+        }
         done += written;
     }
+    return true;
 }
 
 void writeTo(DWORD which, std::wstring_view text) {
@@ -78,7 +84,7 @@ void takeCaptured(std::string& out, std::string& err) {
     g_capturedErr.clear();
 }
 
-void writeStdout(std::string_view bytes) { writeHandle(GetStdHandle(STD_OUTPUT_HANDLE), bytes); }
+bool writeStdout(std::string_view bytes) { return writeHandle(GetStdHandle(STD_OUTPUT_HANDLE), bytes); }
 
 bool parseNumber(std::wstring_view text, long long& value) {
     size_t i = 0;

@@ -21,8 +21,8 @@ void complain(std::wstring_view text);
 // Collects what print and complain write, until takeCaptured hands it over and ends the capture.
 void beginCapture();
 void takeCaptured(std::string& out, std::string& err);
-// Writes bytes to stdout as they are.
-void writeStdout(std::string_view bytes);
+// Writes bytes to stdout as they are; false when stdout refused them (GetLastError says why).
+bool writeStdout(std::string_view bytes);
 
 // A whole decimal number (optionally signed); anything else is refused.
 bool parseNumber(std::wstring_view text, long long& value);
