@@ -18,7 +18,8 @@
 #   wait_exit <pid> [seconds]       waits (default 10 s) for a started program to end; returns its
 #                                   exit code; fails the test if it does not end in time
 #   drv <command> <args...>         runs the driver (tools/windriver) in the same prefix: its answer on
-#                                   stdout, exit 0 done, 1 not found or timed out, 2 malformed.
+#                                   stdout, exit 0 done, 1 not found or timed out, 2 malformed,
+#                                   254 no answer from the driver in 600 s (the test's output says so)
 #                                   Commands (timeouts in ms, 10000 when left out; titles are exact):
 #     wait-window <title> [timeout]        prints the window handle once it exists and is visible
 #     wait-gone <title> [timeout]          waits until no visible window has that title
