@@ -88,11 +88,11 @@
 #                                   counted from when the recorder is connected; fails the test if
 #                                   the monitor does not deliver them within 30 s
 #   record_while <file> <command...>
-#                                   records the monitor into the file (as listen does) while the
-#                                   command runs: from when the recorder is connected until the file
-#                                   holds a quarter of a second more than at the command's end, all of
-#                                   it quiet (what the device still held has reached the monitor);
-#                                   the command's output passes through
+#                                   records the monitor into the file (as listen does) around the
+#                                   command, which starts once samples flow into the file; the
+#                                   recording ends when the file holds a quarter of a second more
+#                                   than at the command's end, all of it quiet (what the device still
+#                                   held has reached the monitor); the command's output passes through
 #   monitor_rms <file>              the RMS amplitude (0..1) of such a recording
 #   monitor_loud <file>             status 0 when the recording's RMS is above 0.02 (a tone is heard)
 #   monitor_pitch <file>            the median pitch in Hz of such a recording, empty when none
@@ -342,7 +342,6 @@ listen() {
     [ "$got" -eq "$bytes" ] || fail "the sink's monitor gave $got of $bytes bytes within 30 s"
 }
 
-_recording_stream() { [ -n "$(pactl list short source-outputs)" ]; }
 _quiet_tail() {  # _quiet_tail <file> <bytes at the command's end>
     local size
     size=$(stat -c %s "$1")
@@ -356,7 +355,10 @@ record_while() {
     "${_MONITOR_RECORDER[@]}" >"$file" &
     recorder=$!
     echo "$recorder recorder parec" >>"$HARNESS_WORK/pids"
-    wait_until 20 _recording_stream
+    # The null sink's monitor may deliver its first samples up to its latency (about 2 s) after
+    # the recorder is connected, and what plays before then never reaches the recording: the
+    # command starts once samples are flowing into the file.
+    wait_until 20 test -s "$file"
     "$@"
     wait_until 20 _quiet_tail "$file" "$(stat -c %s "$file")"
     kill "$recorder"
