@@ -221,6 +221,13 @@ fi
 say "$TEST_NAME FAILED (exit status $status)"
 screen=$SHOTS/$TEST_NAME-FAILED-screen.png
 timeout 10 import -display "$DISPLAY" -window root "$screen" >/dev/null 2>&1 && say "the screen at the failure: $screen"
+# Which Windows processes were still there (the program, Wine's desktop, services): a window that
+# never came is then told apart from a program that had ended.
+windows_processes=$(for pid in $(marked_processes "$WORK"); do
+    tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null
+    echo
+done | grep -i '[.]exe' | sed 's/ *$//' | sort)
+say "the test's Windows processes at the failure:${windows_processes:+$'\n'}${windows_processes:- none}"
 if [ -s "$WORK/programs.log" ]; then
     say "the programs' output (last 30 lines):"
     tail -n 30 "$WORK/programs.log" >&2

@@ -266,7 +266,10 @@ start_program() {
     shift
     [ -f "$exe" ] || fail "start_program: no program $exe in $(pwd)"
     echo "[start] $exe $*" >&2
-    "$WINE" "$exe" "$@" >>"$HARNESS_WORK/programs.log" 2>&1 {_DRV_IN}>&- {_DRV_OUT}<&- &
+    # Wine's own errors about windows and the desktop go to the programs' log (shown when the test
+    # fails): a window that never comes then says why.
+    WINEDEBUG=-all,err+win,err+winstation,err+explorer "$WINE" "$exe" "$@" >>"$HARNESS_WORK/programs.log" 2>&1 \
+        {_DRV_IN}>&- {_DRV_OUT}<&- &
     PROGRAM_PID=$!
     echo "$PROGRAM_PID program $exe" >>"$HARNESS_WORK/pids"
 }
