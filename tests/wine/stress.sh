@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the whole-program tests (ctest label "wine") again and again while both cores are kept busy,
+# Runs the whole-program tests (ctest label "wine") again and again while every core is kept busy,
 # and reports per test how many runs passed:
 #
 #   tests/wine/stress.sh [runs]        (default 10 runs)
