@@ -11,13 +11,17 @@ root=$(pwd)
 log() { printf '\n== %s\n' "$*"; }
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
+# The machine's own architecture, named where a package is also installed for i386: a bare name
+# would count the i386 one as installed.
+native=$(dpkg --print-architecture)
 packages=(
   build-essential cmake ninja-build ccache pkg-config python3 git ca-certificates xz-utils bzip2 file
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   wine wine32:i386 wine64 xvfb xauth x11-utils pulseaudio pulseaudio-utils
   # Wine opens films through GStreamer of its own width: without these plugins (the AVI demuxer,
   # decodebin) every film is "Cannot render file".
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-base:i386 gstreamer1.0-plugins-good:i386
+  gstreamer1.0-plugins-base:$native gstreamer1.0-plugins-good:$native
+  gstreamer1.0-plugins-base:i386 gstreamer1.0-plugins-good:i386
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsoundtouch-dev libmp3lame-dev libmpg123-dev dpkg-dev
   sox libsox-fmt-mp3 aubio-tools lame mpg123 id3v2 eyed3 soundstretch espeak-ng imagemagick liblnk-utils
