@@ -8,7 +8,8 @@
 #
 # Also set: $SUITE_BUILD, $SUITE_SOURCE (build and source folders), $SHOTS (where screenshots are
 # kept), $WINE (the Wine loader for this build), $TEST_NAME (the script's name), $HARNESS_WORK (the
-# test's scratch folder, removed afterwards).
+# test's scratch folder, removed afterwards), $WINE_WINDOW_ERRORS (the WINEDEBUG that start_program
+# gives a program: Wine's errors about windows and the desktop only).
 #
 #   start_program <exe> [args...]   starts a program (path relative to the current folder) under Wine in
 #                                   the background; its process id is left in $PROGRAM_PID (the Unix
@@ -260,16 +261,18 @@ drv() {
     return "$status"
 }
 
+# Wine's debug channels for the programs a test starts: all quiet but Wine's own errors about
+# windows and the desktop, which say why a window never came (nothing is printed when all is well).
+WINE_WINDOW_ERRORS=-all,err+win,err+winstation,err+explorer
+
 start_program() {
     [ $# -ge 1 ] || fail "start_program needs the program's path"
     local exe=$1
     shift
     [ -f "$exe" ] || fail "start_program: no program $exe in $(pwd)"
     echo "[start] $exe $*" >&2
-    # Wine's own errors about windows and the desktop go to the programs' log (shown when the test
-    # fails): a window that never comes then says why.
-    WINEDEBUG=-all,err+win,err+winstation,err+explorer "$WINE" "$exe" "$@" >>"$HARNESS_WORK/programs.log" 2>&1 \
-        {_DRV_IN}>&- {_DRV_OUT}<&- &
+    # Its output, Wine's window errors among it, goes to the programs' log (shown when the test fails).
+    WINEDEBUG=$WINE_WINDOW_ERRORS "$WINE" "$exe" "$@" >>"$HARNESS_WORK/programs.log" 2>&1 {_DRV_IN}>&- {_DRV_OUT}<&- &
     PROGRAM_PID=$!
     echo "$PROGRAM_PID program $exe" >>"$HARNESS_WORK/pids"
 }
