@@ -26,6 +26,13 @@ file_dialog() {
 }
 # Waits until the progress dialog of a job has closed.
 job_done() { drv wait-gone "$P" 120000 >/dev/null; }
+# Waits until a save is over: its file is there and its progress dialog has closed. The file comes
+# first: the save dialog can close before the progress dialog opens, and the file can appear while
+# the progress dialog still holds the main window disabled.
+saved() {
+    wait_file "$1" 60
+    job_done
+}
 
 # A crashed copy's folder, whose lock file is gone.
 temp=$(find "$WINEPREFIX/drive_c/users" -maxdepth 4 -type d -name Temp | head -n 1)
@@ -66,8 +73,7 @@ backing_made() { [ -n "$(find "$own" -iname 'song00_qmtemp.wav')" ]; }
 wait_until 30 backing_made
 drv menu "$W" 40001 >/dev/null
 file_dialog "Save As" "backing.wav"
-job_done
-wait_file backing.wav 60
+saved backing.wav
 expect_eq "backing channels" 2 "$(soxi -c backing.wav)"
 expect_eq "backing rate" 44100 "$(soxi -r backing.wav)"
 between "$(soxi -D backing.wav)" 5.9 6.2 || fail "the backing lasts $(soxi -D backing.wav) s, not 6 s"
@@ -77,8 +83,7 @@ between "$left" 0.15 0.3 || fail "the guitar on the left is lost: left channel R
 
 drv menu "$W" 40001 >/dev/null
 file_dialog "Save As" "backing.mp3"
-job_done
-wait_file backing.mp3 60
+saved backing.mp3
 mpg123 -q -w backing_mp3.wav backing.mp3 || fail "mpg123 cannot read the saved MP3"
 between "$(soxi -D backing_mp3.wav)" 5.9 6.2 || fail "the MP3 lasts $(soxi -D backing_mp3.wav) s, not 6 s"
 between "$(rms backing_mp3.wav 2)" 0 0.03 || fail "the MP3's right channel is not quiet"
@@ -92,8 +97,7 @@ drv press "Key and Tempo" 1 >/dev/null
 job_done
 drv menu "$W" 40002 >/dev/null
 file_dialog "Save As" "keyed.wav"
-job_done
-wait_file keyed.wav 60
+saved keyed.wav
 f=$(frequency keyed.wav 2)
 between "$f" 385 400 || fail "the re-keyed voice is at $f Hz, not 392 Hz"
 
@@ -108,8 +112,7 @@ wait_until 60 take_growing
 drv press "$W" 6 >/dev/null
 drv menu "$W" 128 >/dev/null
 file_dialog "Save As" "both.wav"
-job_done
-wait_file both.wav 60
+saved both.wav
 expect_eq "mix channels" 2 "$(soxi -c both.wav)"
 between "$(soxi -D both.wav)" 1.0 10 || fail "the mix lasts $(soxi -D both.wav) s"
 shot "$W" recorded >/dev/null
